@@ -1,0 +1,70 @@
+#include "galaxy/Galaxy.h"
+
+#include "ship/Ship.h"
+
+namespace {
+constexpr int GRID_SIZE = 8;
+}  // namespace
+
+void Galaxy::generate(Ship& ship) {
+    for (int row = 1; row <= GRID_SIZE; ++row) {
+        for (int column = 1; column <= GRID_SIZE; ++column) {
+            Quadrant& quadrant = quadrants[row - 1][column - 1];
+            quadrant.generate(row, column);
+            totalEnemies += quadrant.getEnemyCount();
+            totalStarbases += quadrant.getStarbaseCount();
+        }
+    }
+    if (totalStarbases == 0) {
+        Quadrant& quadrant = getQuadrant(randomLocation());
+        if (quadrant.getEnemyCount() < 2) {
+            addEnemies(quadrant, 1);
+        }
+        addStarbase(quadrant);
+    }
+    getShipQuadrant(ship).enter(
+        ship, "\nYour mission begins with your starship located\nin the galactic quadrant %s.\n\n");
+}
+
+Quadrant& Galaxy::getQuadrant(const int row, const int column) {
+    if (Location(row, column).isOutside()) {
+        return Quadrant::outside();
+    }
+    return quadrants[row - 1][column - 1];
+}
+
+const Quadrant& Galaxy::getQuadrant(const int row, const int column) const {
+    return const_cast<Galaxy&>(*this).getQuadrant(row, column);
+}
+
+Quadrant& Galaxy::getShipQuadrant(const Ship& ship) {
+    return getQuadrant(ship.getQuadrantLocation());
+}
+
+const Quadrant& Galaxy::getShipQuadrant(const Ship& ship) const {
+    const Location quadrant = ship.getQuadrantLocation();
+    return getQuadrant(quadrant.row, quadrant.column);
+}
+
+void Galaxy::addEnemies(Quadrant& quadrant, const int count) {
+    quadrant.addEnemies(count);
+    totalEnemies += count;
+}
+
+void Galaxy::addStarbase(Quadrant& quadrant) {
+    quadrant.placeStarbase();
+    ++totalStarbases;
+}
+
+bool Galaxy::enemyDestroyed() { return --totalEnemies != 0; }
+
+bool Galaxy::starbaseDestroyed() { return --totalStarbases != 0; }
+
+TrackOutcome Galaxy::crossQuadrants(Ship& ship, const double rowStep, const double columnStep,
+                                    const int steps) {
+    Location absolute = toAbsolute(ship.location, ship.getQuadrantLocation());
+    const int flags = absolute.advance(rowStep, columnStep, steps);
+    ship.setQuadrantLocation(absoluteToQuadrant(absolute));
+    ship.location = absoluteToSector(absolute);
+    return flags != 0 ? TrackOutcome::StoppedAtPerimeter : TrackOutcome::LeftQuadrant;
+}

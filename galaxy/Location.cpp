@@ -1,0 +1,81 @@
+#include "galaxy/Location.h"
+
+#include <cmath>
+
+#include "game/Helpers.h"
+
+namespace {
+constexpr int GRID_SIZE = 8;
+constexpr int FIRST_ABSOLUTE = 9;
+constexpr int LAST_ABSOLUTE = 71;
+}  // namespace
+
+Location::Location(const double row, const double column) { assign(row, column); }
+
+void Location::assign(const double newRow, const double newColumn) {
+    row = static_cast<int>(newRow);
+    column = static_cast<int>(newColumn);
+}
+
+bool Location::operator==(const Location& other) const {
+    return row == other.row && column == other.column;
+}
+
+std::ostream& Location::print(std::ostream& out) const {
+    return out << "(" << row << ", " << column << ")";
+}
+
+bool Location::isOutside() const {
+    return row < 1 || row > GRID_SIZE || column < 1 || column > GRID_SIZE;
+}
+
+int Location::advance(const double rowStep, const double columnStep, const int steps) {
+    row += static_cast<int>(steps * rowStep);
+    column += static_cast<int>(steps * columnStep);
+    return clampToGalaxy();
+}
+
+int Location::clampToGalaxy() {
+    int flags = 0;
+    if (row < FIRST_ABSOLUTE) {
+        row = FIRST_ABSOLUTE;
+        flags |= CLAMPED_TOP;
+    } else if (row > LAST_ABSOLUTE) {
+        row = LAST_ABSOLUTE;
+        flags |= CLAMPED_BOTTOM;
+    }
+    if (column < FIRST_ABSOLUTE) {
+        column = FIRST_ABSOLUTE;
+        flags |= CLAMPED_LEFT;
+    } else if (column > LAST_ABSOLUTE) {
+        column = LAST_ABSOLUTE;
+        flags |= CLAMPED_RIGHT;
+    }
+    return flags;
+}
+
+Location randomLocation() {
+    // The row is drawn first: argument evaluation order would leave that unspecified.
+    const int row = randomInt(GRID_SIZE);
+    const int column = randomInt(GRID_SIZE);
+    return Location(row, column);
+}
+
+int distance(const Location& a, const Location& b) {
+    const int rows = a.row - b.row;
+    const int columns = a.column - b.column;
+    return static_cast<int>(std::sqrt(static_cast<double>(rows * rows + columns * columns)));
+}
+
+Location toAbsolute(const Location& sector, const Location& quadrant) {
+    return Location(sector.row + GRID_SIZE * quadrant.row,
+                    sector.column + GRID_SIZE * quadrant.column);
+}
+
+Location absoluteToQuadrant(const Location& absolute) {
+    return Location((absolute.row - 1) / GRID_SIZE, (absolute.column - 1) / GRID_SIZE);
+}
+
+Location absoluteToSector(const Location& absolute) {
+    return Location((absolute.row - 1) % GRID_SIZE + 1, (absolute.column - 1) % GRID_SIZE + 1);
+}

@@ -1,0 +1,80 @@
+#include "galaxy/Quadrant.h"
+
+#include <iostream>
+
+#include "game/Helpers.h"
+#include "ship/Ship.h"
+
+namespace {
+const char* const REGION_NAMES[] = {
+    "Antares", "Rigel",  "Procyon", "Vega",       "Canopus",   "Altair",  "Sagittarius", "Pollux",
+    "Sirius",  "Deneb",  "Capella", "Betelgeuse", "Aldebaran", "Regulus", "Arcturus",    "Spica",
+};
+constexpr int REGIONS_PER_SIDE = 8;
+}  // namespace
+
+std::string regionName(const int row, const int column) {
+    const int index = column <= 4 ? row : row + REGIONS_PER_SIDE;
+    return REGION_NAMES[index - 1];
+}
+
+Quadrant& Quadrant::outside() {
+    static Quadrant outsideQuadrant = [] {
+        Quadrant quadrant;
+        quadrant.starCount = OUTSIDE_STAR_COUNT;
+        return quadrant;
+    }();
+    return outsideQuadrant;
+}
+
+void Quadrant::generate(const int row, const int column) {
+    location = Location(row, column);
+    const int enemyDraw = randomInt(100);
+    if (enemyDraw > 98) {
+        enemyCount += 3;
+    } else if (enemyDraw > 95) {
+        enemyCount += 2;
+    } else if (enemyDraw > 80) {
+        enemyCount += 1;
+    }
+    if (randomInt(100) > 96) {
+        starbaseCount = 1;
+    }
+    starCount = randomInt(8);
+    name = regionName(row, column);
+}
+
+std::ostream& Quadrant::print(std::ostream& out) const {
+    out << " ";
+    if (starCount != OUTSIDE_STAR_COUNT && known) {
+        out << enemyCount << starbaseCount << starCount;
+    } else {
+        out << "***";
+    }
+    return out << " :";
+}
+
+void Quadrant::enter(Ship& ship, const std::string& format) {
+    if (!location.isOutside()) {
+        const std::string::size_type placeholder = format.find("%s");
+        if (placeholder == std::string::npos) {
+            std::cout << format;
+        } else {
+            std::cout << format.substr(0, placeholder) << name << format.substr(placeholder + 2);
+        }
+    }
+    if (enemyCount > 0) {
+        ship.announceCombatArea();
+    }
+    sectors.populate(*this, ship);
+}
+
+void Quadrant::destroyEnemy(const SectorMap::EnemyList::iterator enemy) {
+    --enemyCount;
+    sectors.destroyEnemy(enemy);
+}
+
+void Quadrant::destroyEnemyAt(const Location& sector) {
+    --enemyCount;
+    sectors.destroyEnemyAt(sector);
+}

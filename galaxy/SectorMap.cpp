@@ -1,0 +1,239 @@
+#include "galaxy/SectorMap.h"
+
+#include <cassert>
+#include <iostream>
+
+#include "galaxy/Galaxy.h"
+#include "galaxy/Quadrant.h"
+#include "game/Game.h"
+#include "game/Helpers.h"
+#include "game/NullDevice.h"
+#include "ship/Ship.h"
+
+namespace {
+
+constexpr int GRID_SIZE = 8;
+// A killed enemy ship's energy drops this far, always below zero.
+constexpr int KILL_ENERGY = 32767;
+
+const char* glyph(const SectorContent content) {
+    switch (content) {
+        case SectorContent::Empty: return " . ";
+        case SectorContent::Star: return " * ";
+        case SectorContent::Starbase: return ">B<";
+        case SectorContent::Enemy: return "]Z[";
+        case SectorContent::Ship: return "<V>";
+        case SectorContent::Outside: break;
+    }
+    return "";
+}
+
+bool isOffGrid(const double row, const double column) {
+    return row < 1 || row >= GRID_SIZE + 1 || column < 1 || column >= GRID_SIZE + 1;
+}
+
+TrackOutcome outcomeOfMeeting(const SectorContent content) {
+    switch (content) {
+        case SectorContent::Star: return TrackOutcome::HitStar;
+        case SectorContent::Starbase: return TrackOutcome::HitStarbase;
+        case SectorContent::Enemy: return TrackOutcome::HitEnemy;
+        default: return TrackOutcome::Blocked;
+    }
+}
+
+}  // namespace
+
+SectorMap::SectorMap() { clear(); }
+
+void SectorMap::clear() {
+    for (auto& row : cells) {
+        for (auto& cell : row) {
+            cell = SectorContent::Empty;
+        }
+    }
+}
+
+SectorContent& SectorMap::cellAt(const Location& sector) {
+    assert(!sector.isOutside());
+    return cells[sector.row - 1][sector.column - 1];
+}
+
+SectorContent SectorMap::cellAt(const Location& sector) const {
+    assert(!sector.isOutside());
+    return cells[sector.row - 1][sector.column - 1];
+}
+
+SectorContent SectorMap::cellAt(const int row, const int column) const {
+    const Location sector(row, column);
+    return sector.isOutside() ? SectorContent::Outside : cellAt(sector);
+}
+
+SectorContent SectorMap::cellAt(const double row, const double column) const {
+    return cellAt(static_cast<int>(row), static_cast<int>(column));
+}
+
+bool SectorMap::isEmptyAt(const double row, const double column) const {
+    return cellAt(row, column) == SectorContent::Empty;
+}
+
+void SectorMap::clearCell(const Location& sector) { cellAt(sector) = SectorContent::Empty; }
+
+std::string SectorMap::rowText(const int row) const {
+    std::string text;
+    for (int column = 1; column <= GRID_SIZE; ++column) {
+        text += glyph(cellAt(row, column));
+    }
+    return text;
+}
+
+Location SectorMap::randomEmptySector() const {
+    Location sector = randomLocation();
+    while (cellAt(sector) != SectorContent::Empty) {
+        sector = randomLocation();
+    }
+    return sector;
+}
+
+void SectorMap::populate(const Quadrant& quadrant, Ship& ship) {
+    clear();
+    enemies.clear();
+    cellAt(ship.location) = SectorContent::Ship;
+    for (int i = 0; i < quadrant.getEnemyCount(); ++i) {
+        const Location sector = randomEmptySector();
+        const int energy = randomInt(200) + 100;
+        placeEnemy(sector, energy);
+    }
+    if (quadrant.getStarbaseCount() != 0) {
+        placeStarbase(randomEmptySector());
+    }
+    for (int i = 0; i < quadrant.getStarCount(); ++i) {
+        cellAt(randomEmptySector()) = SectorContent::Star;
+    }
+}
+
+void SectorMap::placeEnemy(const Location& sector, const int energy) {
+    cellAt(sector) = SectorContent::Enemy;
+    enemies.emplace_back(sector, energy);
+}
+
+void SectorMap::placeStarbase(const Location& sector) {
+    starbase = sector;
+    cellAt(sector) = SectorContent::Starbase;
+}
+
+void SectorMap::destroyEnemy(const EnemyList::iterator enemy) {
+    clearCell(enemy->getLocation());
+    enemy->reduceEnergy(KILL_ENERGY);
+    theGame.getGalaxy().enemyDestroyed();
+}
+
+void SectorMap::destroyEnemyAt(const Location& sector) {
+    for (auto enemy = enemies.begin(); enemy != enemies.end(); ++enemy) {
+        if (enemy->getLocation() == sector) {
+            destroyEnemy(enemy);
+            return;
+        }
+    }
+}
+
+void SectorMap::purgeDestroyedEnemies() {
+    enemies.remove_if([](const Enemy& enemy) { return enemy.isDestroyed(); });
+}
+
+bool SectorMap::destroyStarbase() {
+    clearCell(starbase);
+    return theGame.getGalaxy().starbaseDestroyed();
+}
+
+bool SectorMap::isNextToStarbase(const Ship& ship) const {
+    for (int row = ship.location.row - 1; row <= ship.location.row + 1; ++row) {
+        for (int column = ship.location.column - 1; column <= ship.location.column + 1; ++column) {
+            if (cellAt(row, column) == SectorContent::Starbase) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TrackResult SectorMap::track(Location& position, const double course, const int steps,
+                             std::ostream& out) {
+    return followCourse(position, course, steps, out, nullptr);
+}
+
+TrackResult SectorMap::moveShip(Ship& ship, const double course, const int steps) {
+    return followCourse(ship.location, course, steps, nullDevice, &ship);
+}
+
+TrackResult SectorMap::followCourse(Location& position, const double course, const int steps,
+                                    std::ostream& out, Ship* const movingShip) {
+    const Location startQuadrant = movingShip ? movingShip->getQuadrantLocation() : Location();
+    if (movingShip) {
+        clearCell(position);
+    }
+    const CourseStep step = courseStep(course);
+    // The last position reached inside the quadrant: the mover falls back to it, never to a
+    // position recomputed by subtraction, which rounding can put on a sector it never passed.
+    double row = position.row;
+    double column = position.column;
+    TrackResult result;
+    for (int taken = 0; taken < steps; ++taken) {
+        const double nextRow = row + step.row;
+        const double nextColumn = column + step.column;
+        if (isOffGrid(nextRow, nextColumn)) {
+            if (movingShip) {
+                result.outcome =
+                    theGame.getGalaxy().crossQuadrants(*movingShip, step.row, step.column, steps);
+                const bool heldInStartQuadrant =
+                    result.outcome == TrackOutcome::StoppedAtPerimeter &&
+                    movingShip->getQuadrantLocation() == startQuadrant;
+                // Held at the galaxy's edge onto an occupied sector: stop where the track left.
+                if (!heldInStartQuadrant || cellAt(movingShip->location) == SectorContent::Empty) {
+                    row = movingShip->location.row;
+                    column = movingShip->location.column;
+                }
+            } else {
+                result.outcome = TrackOutcome::LeftQuadrant;
+                row = nextRow;
+                column = nextColumn;
+            }
+            break;
+        }
+        out << "   " << nextRow << ", " << nextColumn << std::endl;
+        const SectorContent content = cellAt(nextRow, nextColumn);
+        if (content != SectorContent::Empty) {
+            result.outcome = outcomeOfMeeting(content);
+            result.hit = Location(nextRow, nextColumn);
+            break;
+        }
+        row = nextRow;
+        column = nextColumn;
+    }
+    position.assign(row, column);
+    if (movingShip && movingShip->getQuadrantLocation() == startQuadrant) {
+        cellAt(position) = SectorContent::Ship;
+    }
+    return result;
+}
+
+void SectorMap::moveEnemies() {
+    for (Enemy& enemy : enemies) {
+        clearCell(enemy.getLocation());
+        const Location sector = randomEmptySector();
+        cellAt(sector) = SectorContent::Enemy;
+        enemy.moveTo(sector);
+    }
+}
+
+void SectorMap::enemiesAttack(Ship& ship) {
+    if (enemies.empty()) {
+        return;
+    }
+    if (ship.isDocked()) {
+        std::cout << "Starbase shields protect the Valkoranth." << std::endl << std::endl;
+        return;
+    }
+    for (Enemy& enemy : enemies) {
+        enemy.fireOn(ship);
+    }
+}

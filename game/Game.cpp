@@ -1,0 +1,181 @@
+#include "game/Game.h"
+
+#include <boost/algorithm/string/case_conv.hpp>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <locale>
+#include <string>
+
+#include "game/Helpers.h"
+#include "game/Input.h"
+
+#ifndef VOIDFARER_INSTALLED_DOC
+#define VOIDFARER_INSTALLED_DOC ""
+#endif
+
+Game theGame;
+
+namespace {
+
+constexpr int PAGE_LINES = 22;
+
+void printBanner() {
+    std::cout << std::endl << std::endl;
+    std::cout << " *************************************" << std::endl
+              << " *                                   *" << std::endl
+              << " *                                   *" << std::endl
+              << " *      * * Super Voidfarer * *      *" << std::endl
+              << " *                                   *" << std::endl
+              << " *                                   *" << std::endl
+              << " *************************************" << std::endl;
+    for (int i = 0; i < 5; ++i) {
+        std::cout << std::endl;
+    }
+}
+
+void printShipPicture() {
+    for (int i = 0; i < 8; ++i) {
+        std::cout << std::endl;
+    }
+    std::cout << "                         ------*------" << std::endl
+              << "         -------------   `---  ------'" << std::endl
+              << "         `-------- --'      / /" << std::endl
+              << "                  \\\\-------  --" << std::endl
+              << "                  '-----------'" << std::endl
+              << std::endl;
+    std::cout << "       The USS Valkoranth --- VKR - 2264" << std::endl
+              << std::endl
+              << std::endl
+              << std::endl;
+}
+
+}  // namespace
+
+void showInstructions() {
+    std::ifstream file(instructionsFileName);
+    if (!file.is_open()) {
+        file.open(VOIDFARER_INSTALLED_DOC);
+    }
+    if (!file.is_open()) {
+        std::cout << "Cannot open the instructions file \"" << instructionsFileName << "\"."
+                  << std::endl;
+    }
+    std::string line;
+    int linesOnPage = 0;
+    // A stream that stops being good before its end still ends the pager.
+    while (file.good()) {
+        std::getline(file, line);
+        std::cout << line << std::endl;
+        if (++linesOnPage >= PAGE_LINES) {
+            input::pressEnter();
+            linesOnPage = 0;
+        }
+    }
+    file.close();
+    input::pressEnter();
+}
+
+void Game::showTitle() {
+    printBanner();
+    std::cout << "Do you need instructions (y/n): ";
+    char answer = 0;
+    if (input::readChar(answer) && (answer == 'y' || answer == 'Y')) {
+        showInstructions();
+    }
+    printShipPicture();
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+}
+
+void Game::run() {
+    setUpMission();
+    ship.executeCommand("SRS");
+    mainLoop();
+}
+
+void Game::setUpMission() {
+    const double start = (randomInt(20) + 20) * 100;
+    int missionLength = randomInt(10) + 25;
+    ship.startMission();
+    galaxy.generate(ship);
+    const int enemies = galaxy.getTotalEnemies();
+    if (enemies > missionLength) {
+        missionLength = enemies + 1;
+    }
+    setClock(start, start + missionLength);
+    const int starbases = galaxy.getTotalStarbases();
+    const bool several = starbases > 1;
+    std::cout << "Your orders are as follows:\n\n"
+              << "   Destroy the " << enemies << " Zorathi warships which have invaded\n"
+              << " the galaxy before they can attack Sovranalia Headquarters\n"
+              << " on stardate " << endStardate << ". This gives you " << missionLength
+              << " days. There " << (several ? "are" : "is") << std::endl
+              << starbases << " starbase" << (several ? "s" : "")
+              << " in the galaxy for resupplying your ship.\n"
+              << std::endl;
+    input::pressEnter();
+}
+
+void Game::mainLoop() {
+    while (!allEnemiesDestroyed()) {
+        if (ship.isStranded()) {
+            std::cout << std::endl
+                      << "** Fatal Error **   " << std::endl
+                      << "You've just stranded your ship in space." << std::endl
+                      << std::endl
+                      << "You have insufficient maneuvering energy,"
+                      << " and Shield Control is presently" << std::endl
+                      << "incapable of cross circuiting to engine room!!" << std::endl
+                      << std::endl;
+            break;
+        }
+        if (!playTurn()) {
+            break;
+        }
+    }
+    showEndReport();
+    input::pressEnter();
+}
+
+bool Game::playTurn() {
+    std::string command;
+    input::clearFailedRead();
+    std::cout << "Command? ";
+    if (!input::readWord(command)) {
+        // The input is exhausted: the game ends as after a resignation.
+        std::cout << std::endl;
+        return false;
+    }
+    boost::algorithm::to_upper(command, std::locale());
+    return ship.executeCommand(command) && !ship.isLost();
+}
+
+void Game::showEndReport() const {
+    std::cout << "It is stardate " << stardate << std::endl
+              << std::endl
+              << "There were " << galaxy.getTotalEnemies() << " Zorathi Battlecruisers left at the"
+              << std::endl
+              << " end of your mission." << std::endl
+              << std::endl;
+}
+
+bool Game::advanceTime(const double days) {
+    stardate += days;
+    return endStardate >= stardate;
+}
+
+double Game::daysLeft() const { return std::floor((endStardate - stardate) * 10) / 10; }
+
+void Game::setClock(const double now, const double deadline) {
+    stardate = now;
+    endStardate = deadline;
+}
+
+void Game::moveEnemiesAndAttack() {
+    galaxy.getShipQuadrant(ship).getSectors().moveEnemies();
+    enemiesAttack();
+}
+
+void Game::enemiesAttack() { galaxy.getShipQuadrant(ship).getSectors().enemiesAttack(ship); }

@@ -1,0 +1,3 @@
+#include "game/NullDevice.h"
+
+NullDevice nullDevice;

@@ -1,0 +1,27 @@
+#include <iostream>
+
+#include "game/Input.h"
+#include "ship/ShipSystem.h"
+
+namespace {
+constexpr double FIRST_COURSE = 1;
+// Course 9 points the same way as course 1.
+constexpr double LAST_COURSE = 9;
+}  // namespace
+
+double ShipSystem::getCourse(const std::string& officer) const {
+    std::cout << "Course (1-9): ";
+    double course = 0;
+    const bool answered = input::readReal(course);
+    std::cout << std::endl;
+    if (course == LAST_COURSE) {
+        course = FIRST_COURSE;
+    }
+    if (!answered || course < FIRST_COURSE || course > LAST_COURSE) {
+        std::cout << officer << " reports:" << std::endl
+                  << "  Incorrect course data, sir!" << std::endl
+                  << std::endl;
+        return 0;
+    }
+    return course;
+}

@@ -1,0 +1,125 @@
+#include "navigation/Engines.h"
+
+#include <iostream>
+
+#include "galaxy/Galaxy.h"
+#include "game/Game.h"
+#include "game/Helpers.h"
+#include "game/Input.h"
+#include "ship/Ship.h"
+
+namespace {
+constexpr float FULL_WARP = 8;
+constexpr float DAMAGED_WARP = 0.2F;
+constexpr int SECTORS_PER_WARP = 8;
+constexpr int MANEUVER_ENERGY = 10;
+}  // namespace
+
+bool Engines::execute() {
+    const double course = getCourse("Lt. Tamo");
+    if (course == 0) {
+        return true;
+    }
+    const float maximumWarp = isDamaged() ? DAMAGED_WARP : FULL_WARP;
+    std::cout << "Warp Factor (0-" << maximumWarp << "): ";
+    float warpFactor = 0;
+    input::readFloat(warpFactor);
+    if (warpFactor <= 0 || !acceptsWarp(warpFactor, maximumWarp)) {
+        return true;
+    }
+    const int sectors = roundToInt(static_cast<double>(warpFactor) * SECTORS_PER_WARP);
+    if (!hasEnergyFor(sectors, warpFactor)) {
+        return true;
+    }
+    theGame.moveEnemiesAndAttack();
+    ship.repairInTransit(warpFactor);
+    ship.undock();
+    travel(course, sectors);
+    chargeEnergy(sectors);
+    if (ship.getGalaxy().getShipQuadrant(ship).getSectors().isNextToStarbase(ship)) {
+        ship.dock();
+    }
+    const bool withinDeadline = theGame.advanceTime(warpFactor < 1 ? 1 : warpFactor);
+    if (withinDeadline) {
+        ship.executeCommand("SRS");
+    }
+    return withinDeadline;
+}
+
+bool Engines::acceptsWarp(const float warpFactor, const float maximumWarp) const {
+    if (warpFactor <= maximumWarp) {
+        return true;
+    }
+    if (isDamaged()) {
+        std::cout << "Warp Engines are damaged. ";
+    } else {
+        std::cout << "Chief Engineer Brann reports:" << std::endl
+                  << "  The engines won't take warp " << warpFactor << std::endl
+                  << std::endl;
+    }
+    std::cout << "Maximum speed = Warp " << maximumWarp << "\n " << std::endl;
+    return false;
+}
+
+bool Engines::hasEnergyFor(const int sectors, const float warpFactor) const {
+    if (ship.hasEnergy(sectors)) {
+        return true;
+    }
+    std::cout << "Engineering reports:" << std::endl
+              << "  Insufficient energy available for maneuvering"
+              << " at warp " << warpFactor << std::endl
+              << std::endl;
+    ship.reportDeflectorReserve(sectors);
+    return false;
+}
+
+void Engines::travel(const double course, const int sectors) {
+    const Location startQuadrant = ship.getQuadrantLocation();
+    const TrackResult result =
+        ship.getGalaxy().getShipQuadrant(ship).getSectors().moveShip(ship, course, sectors);
+    switch (result.outcome) {
+        case TrackOutcome::Clear:
+            break;
+        case TrackOutcome::Blocked:
+        case TrackOutcome::HitStarbase:
+        case TrackOutcome::HitStar:
+        case TrackOutcome::HitEnemy:
+            std::cout << "Warp Engines shut down at sector " << ship.location
+                      << " due to bad navigation." << std::endl
+                      << std::endl;
+            break;
+        case TrackOutcome::LeftQuadrant:
+            enterShipQuadrant();
+            break;
+        case TrackOutcome::StoppedAtPerimeter:
+            reportPerimeter();
+            // A slanting course can cross a quadrant border before the edge holds it.
+            if (ship.getQuadrantLocation() != startQuadrant) {
+                enterShipQuadrant();
+            }
+            break;
+    }
+}
+
+void Engines::reportPerimeter() const {
+    std::cout << "LT. Nalei reports:" << std::endl
+              << "  Message from Navarchia Command:" << std::endl
+              << std::endl
+              << "  Permission to attempt crossing of galactic perimeter" << std::endl
+              << "  is hereby *denied*. Shut down your engines." << std::endl
+              << std::endl
+              << "Chief Engineer Brann reports:" << std::endl
+              << "  Warp Engines shut down at sector " << ship.location << ", quadrant "
+              << ship.getQuadrantLocation() << "." << std::endl;
+}
+
+void Engines::enterShipQuadrant() {
+    ship.getGalaxy().getShipQuadrant(ship).enter(ship, "Now entering %s quadrant...\n\n");
+}
+
+void Engines::chargeEnergy(const int sectors) {
+    if (ship.consumeEnergy(sectors + MANEUVER_ENERGY)) {
+        std::cout << "Shield Control supplies energy to complete maneuver." << std::endl
+                  << std::endl;
+    }
+}

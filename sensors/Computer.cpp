@@ -1,0 +1,157 @@
+#include "sensors/Computer.h"
+
+#include <iostream>
+
+#include "galaxy/Galaxy.h"
+#include "game/Game.h"
+#include "game/Input.h"
+#include "sensors/DirectionDistance.h"
+#include "ship/Ship.h"
+
+namespace {
+
+const char* const GRID_SEPARATOR = "   ----- ----- ----- ----- ----- ----- ----- -----";
+constexpr int REGION_WIDTH = 24;
+
+const char* plural(const int count) { return count == 1 ? "" : "s"; }
+
+void reportNothingFound(const char* officer, const char* finding) {
+    std::cout << officer << std::endl << "  '" << finding << "'" << std::endl << std::endl;
+}
+
+}  // namespace
+
+std::string centerText(const std::string& text, const int width) {
+    const int length = static_cast<int>(text.size());
+    if (length >= width) {
+        return text;
+    }
+    const int pad = (width - length) / 2;
+    const std::string right(pad, ' ');
+    const std::string left = length % 2 == 1 ? right + " " : right;
+    return left + text + right;
+}
+
+bool Computer::execute() {
+    std::cout << "Computer active and awating command: ";
+    char choice = 0;
+    if (!input::readChar(choice)) {
+        printFunctions();
+        return true;
+    }
+    switch (choice - '0') {
+        case 0: showGalacticRecord(); break;
+        case 1: showStatusReport(); break;
+        case 2: showTorpedoData(); break;
+        case 3: showStarbaseData(); break;
+        case 4: runDirectionCalculator(); break;
+        case 5: showRegionMap(); break;
+        default: printFunctions(); break;
+    }
+    return true;
+}
+
+void Computer::printFunctions() const {
+    std::cout << "Functions available from Library-Computer:" << std::endl
+              << std::endl
+              << "   0 = Cumulative Galactic Record" << std::endl
+              << "   1 = Status Report" << std::endl
+              << "   2 = Photon Torpedo Data" << std::endl
+              << "   3 = Starbase Nav Data" << std::endl
+              << "   4 = Direction/Distance Calculator" << std::endl
+              << "   5 = Galaxy 'Region Name' Map" << std::endl
+              << std::endl;
+}
+
+void Computer::showGalacticRecord() const {
+    std::cout << "\n     Computer Record of Galaxy for Quadrant " << ship.getQuadrantLocation()
+              << std::endl
+              << std::endl
+              << "     1     2     3     4     5     6     7     8" << std::endl;
+    const Galaxy& galaxy = ship.getGalaxy();
+    for (int row = 1; row <= 8; ++row) {
+        std::cout << GRID_SEPARATOR << std::endl << " " << row;
+        for (int column = 1; column <= 8; ++column) {
+            std::cout << galaxy.getQuadrant(row, column);
+        }
+        std::cout << std::endl;
+    }
+    std::cout << GRID_SEPARATOR << std::endl << std::endl;
+}
+
+void Computer::showStatusReport() const {
+    const Galaxy& galaxy = ship.getGalaxy();
+    const int enemies = galaxy.getTotalEnemies();
+    std::cout << "   Status Report:" << std::endl
+              << std::endl
+              << "Zorathi" << plural(enemies) << " Left:" << enemies << std::endl
+              << "Mission must be completed in " << theGame.daysLeft() << " stardates" << std::endl;
+    const int starbases = galaxy.getTotalStarbases();
+    if (starbases != 0) {
+        std::cout << "The Sovranalia is maintaining " << starbases << " starbase"
+                  << plural(starbases) << " in the galaxy" << std::endl
+                  << std::endl;
+    } else {
+        std::cout << "Your stupidity has left you on your own in the galaxy" << std::endl
+                  << " -- you have no starbases left!" << std::endl
+                  << std::endl;
+    }
+}
+
+void Computer::showTorpedoData() const {
+    const Quadrant& quadrant = ship.getGalaxy().getShipQuadrant(ship);
+    if (quadrant.getEnemyCount() == 0) {
+        reportNothingFound("Science Officer Orsik reports:",
+                           "Sensors show no enemy ships in this quadrant.");
+        return;
+    }
+    std::cout << "From Valkoranth to Zorathi battlecriuser" << plural(quadrant.getEnemyCount())
+              << ":" << std::endl
+              << std::endl;
+    for (const Enemy& enemy : quadrant.getSectors().getEnemies()) {
+        printDirectionDistanceBetween(ship.location, enemy.getLocation());
+    }
+}
+
+void Computer::showStarbaseData() const {
+    const Quadrant& quadrant = ship.getGalaxy().getShipQuadrant(ship);
+    if (quadrant.getStarbaseCount() == 0) {
+        reportNothingFound("Mr. Orsik reports,", "Sensors show no starbases in this quadrant.");
+        return;
+    }
+    printDirectionDistanceBetween(ship.location, quadrant.getSectors().getStarbaseLocation());
+}
+
+void Computer::runDirectionCalculator() const {
+    std::cout << "Direction/Distance Calculator" << std::endl
+              << std::endl
+              << "You are at quadrant " << ship.getQuadrantLocation() << " sector "
+              << ship.location << std::endl
+              << std::endl;
+    const char* const prompts[] = {
+        "Please enter initial X coordinate: ", "Please enter initial Y coordinate: ",
+        "Please enter final X coordinate: ", "Please enter final Y coordinate: "};
+    int coordinates[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        std::cout << prompts[i] << std::endl;
+        // A calculation with an answer that is not a whole number ends at once.
+        if (!input::readInt(coordinates[i])) {
+            return;
+        }
+    }
+    printDirectionDistance(coordinates[0], coordinates[1], coordinates[2], coordinates[3]);
+}
+
+void Computer::showRegionMap() const {
+    std::cout << "\n                   The Galaxy" << std::endl
+              << std::endl
+              << "    1     2     3     4     5     6     7     8" << std::endl;
+    const Galaxy& galaxy = ship.getGalaxy();
+    for (int row = 1; row <= 8; ++row) {
+        std::cout << GRID_SEPARATOR << std::endl
+                  << " " << row << centerText(galaxy.getQuadrant(row, 1).getRegionName(), REGION_WIDTH)
+                  << "|" << centerText(galaxy.getQuadrant(row, 5).getRegionName(), REGION_WIDTH)
+                  << std::endl;
+    }
+    std::cout << GRID_SEPARATOR << std::endl;
+}

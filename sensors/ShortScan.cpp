@@ -1,0 +1,60 @@
+#include "sensors/ShortScan.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "galaxy/Galaxy.h"
+#include "game/Game.h"
+#include "game/Helpers.h"
+#include "ship/Ship.h"
+
+namespace {
+constexpr int LOW_ENERGY = Ship::FULL_ENERGY / 10;
+const char* const SEPARATOR = "------------------------";
+}  // namespace
+
+bool ShortScan::execute() {
+    const std::string shipCondition = condition();
+    if (ship.isDocked()) {
+        std::cout << "Shields dropped for docking purposes." << std::endl;
+        ship.getShields().setLevel(0);
+    }
+    const SectorMap& sectors = ship.getGalaxy().getShipQuadrant(ship).getSectors();
+    std::cout << SEPARATOR << std::endl;
+    for (int row = 1; row <= 8; ++row) {
+        std::cout << sectors.rowText(row) << statusItem(row, shipCondition) << std::endl;
+    }
+    std::cout << SEPARATOR << std::endl << std::endl;
+    return true;
+}
+
+std::string ShortScan::condition() const {
+    if (ship.isDocked()) {
+        return "DOCKED";
+    }
+    if (ship.getGalaxy().getShipQuadrant(ship).getEnemyCount() > 0) {
+        return "*RED*";
+    }
+    return ship.getEnergy() < LOW_ENERGY ? "YELLOW" : "GREEN";
+}
+
+std::string ShortScan::statusItem(const int row, const std::string& shipCondition) const {
+    std::ostringstream item;
+    switch (row) {
+        case 1: item << "    Stardate            " << theGame.getStardate(); break;
+        case 2: item << "    Condition           " << shipCondition; break;
+        case 3: item << "    Quadrant            " << ship.getQuadrantLocation(); break;
+        case 4: item << "    Sector              " << ship.location; break;
+        case 5:
+            item << "    " << ship.getTorpedos().getName() << "  " << ship.getTorpedos().getCount();
+            break;
+        case 6: item << "    Total Energy        " << ship.getEnergy(); break;
+        case 7:
+            item << "    " << ship.getShields().getName() << "  " << ship.getShields().getLevel();
+            break;
+        default:
+            item << "    " << enemyPluralName() << "  " << ship.getGalaxy().getTotalEnemies();
+            break;
+    }
+    return item.str();
+}

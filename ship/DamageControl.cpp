@@ -1,0 +1,43 @@
+#include "ship/DamageControl.h"
+
+#include <iomanip>
+#include <iostream>
+
+#include "game/Game.h"
+#include "game/Helpers.h"
+#include "game/Input.h"
+#include "ship/Ship.h"
+#include "ship/SystemRepair.h"
+
+namespace {
+constexpr double LONGEST_REPAIR = 0.9;
+}  // namespace
+
+bool DamageControl::execute() {
+    const bool withinDeadline = ship.isDocked() ? offerRepairs() : true;
+    printReport();
+    return withinDeadline;
+}
+
+bool DamageControl::isDamaged() const { return ShipSystem::isDamaged() && !ship.isDocked(); }
+
+bool DamageControl::offerRepairs() {
+    double repairTime = ship.sumOverSystems(repairTimeFor);
+    repairTime += randomBetween(0.001, 0.02);
+    if (repairTime >= LONGEST_REPAIR) {
+        repairTime = LONGEST_REPAIR;
+    }
+    std::cout << "\nTechnicians standing by to effect repairs to your" << std::endl
+              << "ship; Will you authorize the repair order (Y/N)? ";
+    char answer = 0;
+    if (!input::readChar(answer) || (answer != 'Y' && answer != 'y')) {
+        return true;
+    }
+    ship.forEachSystem(repairFully);
+    return theGame.advanceTime(repairTime);
+}
+
+void DamageControl::printReport() {
+    std::cout << std::setw(20) << std::left << "Device\tState of Repair" << std::endl;
+    ship.forEachSystem(printDamageReportLine);
+}

@@ -1,0 +1,49 @@
+#include "ship/Shields.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "game/Input.h"
+#include "ship/Ship.h"
+
+bool Shields::execute() {
+    const int available = ship.getEnergy() + level;
+    std::cout << "Energy available = " << available << std::endl << std::endl;
+    std::cout << "Input number of units to sheilds: ";
+    int units = 0;
+    const bool answered = input::readInt(units);
+    std::cout << std::endl;
+    if (!answered || units < 0 || units == level) {
+        reportUnchanged();
+        return true;
+    }
+    if (units >= available) {
+        std::cout << "Sheild Control Reports:" << std::endl
+                  << "  'This is not the Sovranalia Treasury.'" << std::endl;
+        reportUnchanged();
+        return true;
+    }
+    ship.addEnergy(level);
+    ship.useEnergy(units);
+    setLevel(units);
+    std::cout << "Deflector Control Room report:" << std::endl
+              << "  'Shields now at " << level << " units per your command.'" << std::endl
+              << std::endl;
+    return true;
+}
+
+int Shields::drawEnergy(const int amount) {
+    // Shields already below zero have nothing to give.
+    const int given = std::max(0, std::min(level, amount));
+    level -= given;
+    return given;
+}
+
+bool Shields::absorbHit(const int hit) {
+    level -= hit;
+    return level > 0;
+}
+
+void Shields::reportUnchanged() const {
+    std::cout << "<Sheilds Unchanged>" << std::endl << std::endl;
+}
