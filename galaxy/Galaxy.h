@@ -16,7 +16,9 @@ public:
     // Lookups outside rows and columns 1 to 8 return the outside quadrant.
     Quadrant& getQuadrant(int row, int column);
     const Quadrant& getQuadrant(int row, int column) const;
-    Quadrant& getQuadrant(const Location& quadrant) { return getQuadrant(quadrant.row, quadrant.column); }
+    Quadrant& getQuadrant(const Location& quadrant) {
+        return getQuadrant(quadrant.row, quadrant.column);
+    }
     Quadrant& getShipQuadrant(const Ship& ship);
     const Quadrant& getShipQuadrant(const Ship& ship) const;
 

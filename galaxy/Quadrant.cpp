@@ -7,8 +7,8 @@
 
 namespace {
 const char* const REGION_NAMES[] = {
-    "Antares", "Rigel",  "Procyon", "Vega",       "Canopus",   "Altair",  "Sagittarius", "Pollux",
-    "Sirius",  "Deneb",  "Capella", "Betelgeuse", "Aldebaran", "Regulus", "Arcturus",    "Spica",
+    "Antares", "Rigel", "Procyon", "Vega",       "Canopus",   "Altair",  "Sagittarius", "Pollux",
+    "Sirius",  "Deneb", "Capella", "Betelgeuse", "Aldebaran", "Regulus", "Arcturus",    "Spica",
 };
 constexpr int REGIONS_PER_SIDE = 8;
 }  // namespace

@@ -78,8 +78,7 @@ void Engines::travel(const double course, const int sectors) {
     const TrackResult result =
         ship.getGalaxy().getShipQuadrant(ship).getSectors().moveShip(ship, course, sectors);
     switch (result.outcome) {
-        case TrackOutcome::Clear:
-            break;
+        case TrackOutcome::Clear: break;
         case TrackOutcome::Blocked:
         case TrackOutcome::HitStarbase:
         case TrackOutcome::HitStar:
@@ -88,9 +87,7 @@ void Engines::travel(const double course, const int sectors) {
                       << " due to bad navigation." << std::endl
                       << std::endl;
             break;
-        case TrackOutcome::LeftQuadrant:
-            enterShipQuadrant();
-            break;
+        case TrackOutcome::LeftQuadrant: enterShipQuadrant(); break;
         case TrackOutcome::StoppedAtPerimeter:
             reportPerimeter();
             // A slanting course can cross a quadrant border before the edge holds it.

@@ -125,8 +125,8 @@ void Computer::showStarbaseData() const {
 void Computer::runDirectionCalculator() const {
     std::cout << "Direction/Distance Calculator" << std::endl
               << std::endl
-              << "You are at quadrant " << ship.getQuadrantLocation() << " sector "
-              << ship.location << std::endl
+              << "You are at quadrant " << ship.getQuadrantLocation() << " sector " << ship.location
+              << std::endl
               << std::endl;
     const char* const prompts[] = {
         "Please enter initial X coordinate: ", "Please enter initial Y coordinate: ",
@@ -149,8 +149,9 @@ void Computer::showRegionMap() const {
     const Galaxy& galaxy = ship.getGalaxy();
     for (int row = 1; row <= 8; ++row) {
         std::cout << GRID_SEPARATOR << std::endl
-                  << " " << row << centerText(galaxy.getQuadrant(row, 1).getRegionName(), REGION_WIDTH)
-                  << "|" << centerText(galaxy.getQuadrant(row, 5).getRegionName(), REGION_WIDTH)
+                  << " " << row
+                  << centerText(galaxy.getQuadrant(row, 1).getRegionName(), REGION_WIDTH) << "|"
+                  << centerText(galaxy.getQuadrant(row, 5).getRegionName(), REGION_WIDTH)
                   << std::endl;
     }
     std::cout << GRID_SEPARATOR << std::endl;

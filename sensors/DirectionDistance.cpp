@@ -3,8 +3,8 @@
 #include <cmath>
 #include <iostream>
 
-void printDirectionDistance(const double startRow, const double startColumn,
-                            const double targetRow, const double targetColumn) {
+void printDirectionDistance(const double startRow, const double startColumn, const double targetRow,
+                            const double targetColumn) {
     const double up = startRow - targetRow;
     const double right = targetColumn - startColumn;
     // Each quarter of the compass starts at its base course; the two magnitudes are taken

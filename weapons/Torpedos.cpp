@@ -37,8 +37,7 @@ bool Torpedos::execute() {
 
 bool Torpedos::reportImpact(Quadrant& quadrant, const TrackResult& result) {
     switch (result.outcome) {
-        case TrackOutcome::HitStarbase:
-            return destroyStarbase(quadrant);
+        case TrackOutcome::HitStarbase: return destroyStarbase(quadrant);
         case TrackOutcome::HitStar:
             std::cout << "Star at " << result.hit << " absorbed torpedo energy." << std::endl
                       << std::endl;
@@ -52,8 +51,7 @@ bool Torpedos::reportImpact(Quadrant& quadrant, const TrackResult& result) {
             std::cout << "Torpedo Missed" << std::endl << std::endl;
             break;
         case TrackOutcome::Clear:
-        case TrackOutcome::Blocked:
-            break;
+        case TrackOutcome::Blocked: break;
     }
     return true;
 }

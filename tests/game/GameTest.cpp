@@ -1,2 +1,8 @@
-#include <gtest/gtest.h>
-TEST(Smoke, Builds) { SUCCEED(); }
+#include "support/GameFixture.h"
+
+using GameTest = GameFixture;
+
+TEST_F(GameTest, ResignationEndsTheGame) {
+    EXPECT_FALSE(command("XXX"));
+    EXPECT_EQ(output(), "");
+}

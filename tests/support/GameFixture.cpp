@@ -1,1 +1,88 @@
+#include "support/GameFixture.h"
 
+#include <cstdlib>
+#include <iostream>
+
+#include "game/Input.h"
+
+void GameFixture::SetUp() {
+    savedInput = std::cin.rdbuf(typed.rdbuf());
+    savedOutput = std::cout.rdbuf(printed.rdbuf());
+    savedFlags = std::cout.flags();
+    std::srand(1);
+    theGame.getGalaxy() = Galaxy();
+    Ship& ship = theGame.getShip();
+    ship.startMission();
+    ship.getShields().setLevel(0);
+    ship.getTorpedos().reload();
+    ship.forEachSystem([](ShipSystem& system) { system.setDamage(0); });
+    theGame.setClock(3000, 3030);
+    placeShip(Location(4, 4), Location(4, 4));
+    type("");
+}
+
+void GameFixture::TearDown() {
+    std::cin.rdbuf(savedInput);
+    std::cout.rdbuf(savedOutput);
+    std::cout.flags(savedFlags);
+    std::cin.clear();
+}
+
+void GameFixture::type(const std::string& text) {
+    typed.str(text);
+    typed.clear();
+    std::cin.clear();
+    input::forgetPendingLine();
+}
+
+std::string GameFixture::output() {
+    const std::string text = printed.str();
+    printed.str("");
+    return text;
+}
+
+std::vector<std::string> GameFixture::outputLines() { return linesOf(output()); }
+
+bool GameFixture::command(const std::string& code, const std::string& typedAhead) {
+    type(typedAhead);
+    return ship().executeCommand(code);
+}
+
+void GameFixture::placeShip(const Location& quadrant, const Location& sector) {
+    SectorMap& before = sectors();
+    if (!ship().location.isOutside() && before.cellAt(ship().location) == SectorContent::Ship) {
+        before.clearCell(ship().location);
+    }
+    ship().setQuadrantLocation(quadrant);
+    ship().location = sector;
+    sectors().cellAt(sector) = SectorContent::Ship;
+}
+
+Enemy& GameFixture::addEnemy(const Location& sector, const int energy) {
+    galaxy().addEnemies(shipQuadrant(), 1);
+    sectors().placeEnemy(sector, energy);
+    return sectors().getEnemies().back();
+}
+
+void GameFixture::addStarbase(const Location& sector) {
+    galaxy().addStarbase(shipQuadrant());
+    sectors().placeStarbase(sector);
+}
+
+void GameFixture::addStar(const Location& sector) {
+    sectors().cellAt(sector) = SectorContent::Star;
+}
+
+void GameFixture::setEnergy(const int energy) { ship().addEnergy(energy - ship().getEnergy()); }
+
+void GameFixture::setShields(const int level) { ship().getShields().setLevel(level); }
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    std::string line;
+    while (std::getline(stream, line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}

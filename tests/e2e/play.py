@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Plays one scripted game against the real executable and checks what the player sees.
+
+A script is a text file, one directive a line:
+  # ...            a comment
+  < text           a line the player types (a line end is added); "<" alone is an empty line
+  << text          raw bytes the player types, with Python escapes (\\n, \\r, \\x00, ...);
+                   no line end is added
+  > text           a later line of the output must read exactly this
+  | text           the output line right after the last one matched must read exactly this
+  @clock TIME      the frozen clock that seeds the galaxy (default 2026-01-01 00:00:00)
+  @doc N           the working directory holds an instructions file of N lines "Line 1"...
+  @status N        the exit status the game must end with (default 0)
+The game runs in an empty temporary directory, with a time limit, so a hang fails the script.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+TIME_LIMIT_SECONDS = 30
+
+
+def parse(path):
+    script = {"clock": "2026-01-01 00:00:00", "doc": None, "status": 0,
+              "input": bytearray(), "expect": []}
+    with open(path, encoding="utf-8") as lines:
+        for number, raw in enumerate(lines, 1):
+            line = raw.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            if line.startswith("<<"):
+                text = line[3:] if line.startswith("<< ") else line[2:]
+                script["input"] += text.encode("latin-1").decode("unicode_escape").encode("latin-1")
+            elif line.startswith("<"):
+                script["input"] += (line[2:] if line.startswith("< ") else line[1:]).encode() + b"\n"
+            elif line.startswith((">", "|")):
+                text = line[2:] if len(line) > 1 and line[1] == " " else line[1:]
+                script["expect"].append((line[0], text, number))
+            elif line.startswith("@clock "):
+                script["clock"] = line[len("@clock "):]
+            elif line.startswith("@doc "):
+                script["doc"] = int(line[len("@doc "):])
+            elif line.startswith("@status "):
+                script["status"] = int(line[len("@status "):])
+            else:
+                sys.exit(f"{path}:{number}: cannot read the directive {line!r}")
+    return script
+
+
+def run(executable, script):
+    with tempfile.TemporaryDirectory() as workdir:
+        if script["doc"] is not None:
+            with open(os.path.join(workdir, "voidfarer.doc"), "w") as doc:
+                doc.writelines(f"Line {n}\n" for n in range(1, script["doc"] + 1))
+        command = ["faketime", "-f", script["clock"], os.path.abspath(executable)]
+        return subprocess.run(command, input=bytes(script["input"]), cwd=workdir,
+                              capture_output=True, timeout=TIME_LIMIT_SECONDS)
+
+
+def check(script, result):
+    failures = []
+    if result.returncode != script["status"]:
+        failures.append(f"exit status {result.returncode}, expected {script['status']}")
+    lines = result.stdout.decode("latin-1").split("\n")
+    position = -1
+    for kind, text, number in script["expect"]:
+        if kind == "|":
+            found = position + 1 < len(lines) and lines[position + 1] == text
+            where = position + 1
+        else:
+            where = next((i for i in range(position + 1, len(lines)) if lines[i] == text), None)
+            found = where is not None
+        if not found:
+            shown = position + 1
+            context = "\n".join(f"    {line!r}" for line in lines[shown:shown + 6])
+            failures.append(f"line {number}: expected {kind} {text!r} after output line "
+                            f"{position + 1}; the output there reads:\n{context}")
+            break
+        position = where
+    return failures
+
+
+def main():
+    executable, path = sys.argv[1], sys.argv[2]
+    script = parse(path)
+    try:
+        result = run(executable, script)
+    except subprocess.TimeoutExpired:
+        sys.exit(f"{path}: the game did not end within {TIME_LIMIT_SECONDS} s")
+    failures = check(script, result)
+    if failures:
+        print(f"{path}: FAILED")
+        for failure in failures:
+            print("  " + failure)
+        if result.stderr:
+            print("  stderr:\n" + result.stderr.decode("latin-1"))
+        sys.exit(1)
+    print(f"{path}: passed")
+
+
+if __name__ == "__main__":
+    main()
