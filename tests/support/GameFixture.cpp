@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "game/Helpers.h"
 #include "game/Input.h"
 
 void GameFixture::SetUp() {
@@ -76,6 +77,16 @@ void GameFixture::addStar(const Location& sector) {
 void GameFixture::setEnergy(const int energy) { ship().addEnergy(energy - ship().getEnergy()); }
 
 void GameFixture::setShields(const int level) { ship().getShields().setLevel(level); }
+
+std::vector<double> GameFixture::replayDraws(const unsigned seed, const int count) {
+    std::srand(seed);
+    std::vector<double> draws;
+    for (int i = 0; i < count; ++i) {
+        draws.push_back(randomUnit());
+    }
+    std::srand(seed);
+    return draws;
+}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;

@@ -43,6 +43,10 @@ protected:
     void setEnergy(int energy);
     void setShields(int level);
 
+    // The first `count` draws of randomUnit() after srand(seed); then seeds again, so the game
+    // meets the same draws.
+    static std::vector<double> replayDraws(unsigned seed, int count);
+
 private:
     std::istringstream typed;
     std::ostringstream printed;
