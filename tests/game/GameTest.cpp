@@ -1,8 +1,172 @@
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/Helpers.h"
+#include "game/Input.h"
 #include "support/GameFixture.h"
 
 using GameTest = GameFixture;
 
+namespace {
+
+const std::string PAUSE_LINE = "\n====Press [Enter] to continue ====\n";
+
+std::string endReport(const std::string& stardate, int enemiesLeft) {
+    return "It is stardate " + stardate + "\n\nThere were " + std::to_string(enemiesLeft) +
+           " Zorathi Battlecruisers left at the\n end of your mission.\n\n";
+}
+
+const std::string STRANDED =
+    "\n** Fatal Error **   \nYou've just stranded your ship in space.\n\n"
+    "You have insufficient maneuvering energy, and Shield Control is presently\n"
+    "incapable of cross circuiting to engine room!!\n\n";
+
+}  // namespace
+
 TEST_F(GameTest, ResignationEndsTheGame) {
     EXPECT_FALSE(command("XXX"));
     EXPECT_EQ(output(), "");
+}
+
+TEST_F(GameTest, ATurnUpperCasesTheWordBeforeTheDispatch) {
+    const char* const resignations[] = {"xxx\n", "Xxx\n", "XXX\n", "  xXx  \n", "\n\nxxx"};
+    for (const char* typed : resignations) {
+        type(typed);
+        EXPECT_FALSE(game().playTurn()) << typed;
+        EXPECT_EQ(output(), "Command? ") << typed;
+    }
+}
+
+TEST_F(GameTest, TheRestOfALineAnswersTheNextPrompts) {
+    type("N A xxx\n");
+    EXPECT_TRUE(game().playTurn());
+    EXPECT_EQ(outputLines().front(), "Command? Bad command. ");
+    EXPECT_TRUE(game().playTurn());
+    EXPECT_EQ(outputLines().front(), "Command? Bad command. ");
+    EXPECT_FALSE(game().playTurn());
+    EXPECT_EQ(output(), "Command? ");
+}
+
+TEST_F(GameTest, AFailedNumberLeavesItsTextAsTheNextCommandWord) {
+    int answer = 0;
+    type("abc xxx\n");
+    ASSERT_FALSE(input::readInt(answer));
+    EXPECT_TRUE(game().playTurn());
+    EXPECT_EQ(outputLines().front(), "Command? Bad command. ");
+    EXPECT_FALSE(game().playTurn());
+}
+
+TEST_F(GameTest, ATurnAfterWhichTheShipIsLostEndsTheGame) {
+    setShields(-1);
+    type("dam\n");
+    EXPECT_FALSE(game().playTurn());
+    setShields(0);
+    type("dam\n");
+    EXPECT_TRUE(game().playTurn());
+}
+
+TEST_F(GameTest, EndOfInputAtThePromptEndsTheTurnWithALineEnd) {
+    type("   \n  ");
+    EXPECT_FALSE(game().playTurn());
+    EXPECT_EQ(output(), "Command? \n");
+}
+
+TEST_F(GameTest, MainLoopEndsWithoutAPromptOnceNoEnemyShipIsLeft) {
+    game().setClock(3131.5, 3150);
+    type("xxx\n");
+    game().mainLoop();
+    EXPECT_EQ(output(), endReport("3131.5", 0) + PAUSE_LINE);
+}
+
+TEST_F(GameTest, MainLoopStrandsTheShipBeforeThePrompt) {
+    struct Case {
+        int shields;
+        int energy;
+        bool shieldControlDamaged;
+        bool stranded;
+    };
+    const Case cases[] = {
+        {0, 9, false, true}, {0, 10, true, true}, {0, 10, false, false}, {1, 10, true, false}};
+    addEnemy(Location(1, 1), 200);
+    for (const Case& c : cases) {
+        setShields(c.shields);
+        setEnergy(c.energy);
+        ship().getShields().setDamage(c.shieldControlDamaged ? -1 : 0);
+        type("xxx\n");
+        game().mainLoop();
+        const std::string before = c.stranded ? STRANDED : "Command? ";
+        EXPECT_EQ(output(), before + endReport("3000", 1) + PAUSE_LINE)
+            << c.shields << " + " << c.energy;
+    }
+}
+
+TEST_F(GameTest, MainLoopPlaysTurnsUntilOneEndsTheGame) {
+    addEnemy(Location(1, 1), 200);
+    type("abc\nxxx\n\n");
+    game().mainLoop();
+    const std::vector<std::string> lines = outputLines();
+    EXPECT_EQ(lines.front(), "Command? Bad command. ");
+    EXPECT_EQ(lines.at(12), "Command? It is stardate 3000");
+    EXPECT_EQ(lines.at(13), "");
+    EXPECT_EQ(lines.at(14), "There were 1 Zorathi Battlecruisers left at the");
+    EXPECT_EQ(lines.back(), "====Press [Enter] to continue ====");
+}
+
+TEST_F(GameTest, TheClockAdvancesUpToTheDeadline) {
+    game().setClock(3000, 3030);
+    EXPECT_TRUE(game().advanceTime(29.5));
+    EXPECT_TRUE(game().advanceTime(0.5));
+    EXPECT_EQ(game().getStardate(), 3030);
+    EXPECT_FALSE(game().advanceTime(0.01));
+
+    game().setClock(3000, 3012.37);
+    EXPECT_DOUBLE_EQ(game().daysLeft(), 12.3);
+}
+
+// Seeds found for the cases of the orders: the stardate and the mission length are the first
+// two draws, and the galaxy then draws its enemy ships and starbases.
+TEST_F(GameTest, TheOrdersGiveTheDeadlineAndTheStarbasesInNumber) {
+    struct Case {
+        unsigned seed;
+        int enemies;
+        int starbases;
+        int days;
+        const char* region;
+    };
+    const Case cases[] = {
+        {1, 13, 4, 32, "Deneb"},  // the drawn length stands
+        {10, 15, 1, 34, "Procyon"},
+        {93, 29, 5, 30, "Capella"},   // more enemy ships than the 26 days drawn
+        {518, 31, 1, 31, "Regulus"},  // as many enemy ships as the 31 days drawn
+    };
+    for (const Case& c : cases) {
+        galaxy() = Galaxy();
+        std::srand(c.seed);
+        const int start = (randomInt(20) + 20) * 100;
+        std::srand(c.seed);
+        type("\n");
+        game().setUpMission();
+
+        EXPECT_EQ(game().getStardate(), start) << c.seed;
+        EXPECT_EQ(game().getEndStardate(), start + c.days) << c.seed;
+        EXPECT_EQ(galaxy().getTotalEnemies(), c.enemies) << c.seed;
+        const bool several = c.starbases > 1;
+        const std::string orders =
+            "Your orders are as follows:\n\n   Destroy the " + std::to_string(c.enemies) +
+            " Zorathi warships which have invaded\n the galaxy before they can attack Sovranalia "
+            "Headquarters\n on stardate " +
+            std::to_string(start + c.days) + ". This gives you " + std::to_string(c.days) +
+            " days. There " + (several ? "are" : "is") + "\n" + std::to_string(c.starbases) +
+            " starbase" + (several ? "s" : "") + " in the galaxy for resupplying your ship.\n\n" +
+            PAUSE_LINE;
+        const std::string printed = output();
+        const std::string mission =
+            "\nYour mission begins with your starship located\nin the "
+            "galactic quadrant " +
+            std::string(c.region) + ".\n\n";
+        EXPECT_EQ(printed.substr(0, mission.size()), mission) << c.seed;
+        ASSERT_GE(printed.size(), orders.size()) << c.seed;
+        EXPECT_EQ(printed.substr(printed.size() - orders.size()), orders) << c.seed;
+    }
 }

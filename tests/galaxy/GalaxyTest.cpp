@@ -1,0 +1,88 @@
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "support/GameFixture.h"
+
+using GalaxyTest = GameFixture;
+
+TEST_F(GalaxyTest, GenerationCountsEveryQuadrantAndEntersTheShipsQuadrant) {
+    std::srand(1);
+    galaxy().generate(ship());
+
+    int enemies = 0;
+    int starbases = 0;
+    for (int row = 1; row <= 8; ++row) {
+        for (int column = 1; column <= 8; ++column) {
+            const Quadrant& quadrant = galaxy().getQuadrant(row, column);
+            EXPECT_EQ(quadrant.getLocation(), Location(row, column));
+            EXPECT_EQ(quadrant.getRegionName(), regionName(row, column));
+            EXPECT_GE(quadrant.getStarCount(), 1);
+            EXPECT_LE(quadrant.getStarCount(), 8);
+            EXPECT_GE(quadrant.getEnemyCount(), 0);
+            EXPECT_LE(quadrant.getEnemyCount(), 3);
+            EXPECT_FALSE(quadrant.isKnown());
+            enemies += quadrant.getEnemyCount();
+            starbases += quadrant.getStarbaseCount();
+        }
+    }
+    // Seed 1 draws 14 enemy ships and 4 starbases; the ship's quadrant (4, 4) has neither.
+    EXPECT_EQ(galaxy().getTotalEnemies(), 14);
+    EXPECT_EQ(galaxy().getTotalStarbases(), 4);
+    EXPECT_EQ(enemies, 14);
+    EXPECT_EQ(starbases, 4);
+    EXPECT_EQ(output(),
+              "\nYour mission begins with your starship located\n"
+              "in the galactic quadrant Vega.\n\n");
+    EXPECT_EQ(sectors().cellAt(ship().location), SectorContent::Ship);
+}
+
+TEST_F(GalaxyTest, AGalaxyWithoutStarbasesGetsOneAndAnEscortWhenItIsThinlyHeld) {
+    // Seeds whose 64 starbase draws all fail; the quadrant the guarantee picks held 0 or 2
+    // enemy ships.
+    struct Case {
+        unsigned seed;
+        Location quadrant;
+        int enemiesThere;
+        int totalEnemies;
+    };
+    const Case cases[] = {{10, Location(8, 1), 1, 18}, {637, Location(7, 2), 2, 16}};
+    for (const Case& c : cases) {
+        galaxy() = Galaxy();
+        std::srand(c.seed);
+        galaxy().generate(ship());
+        EXPECT_EQ(galaxy().getTotalStarbases(), 1) << c.seed;
+        EXPECT_EQ(galaxy().getQuadrant(c.quadrant).getStarbaseCount(), 1) << c.seed;
+        EXPECT_EQ(galaxy().getQuadrant(c.quadrant).getEnemyCount(), c.enemiesThere) << c.seed;
+        EXPECT_EQ(galaxy().getTotalEnemies(), c.totalEnemies) << c.seed;
+    }
+}
+
+TEST_F(GalaxyTest, LookupsOffTheGridGiveTheOutsideQuadrant) {
+    Quadrant& outside = Quadrant::outside();
+    EXPECT_EQ(&galaxy().getQuadrant(0, 4), &outside);
+    EXPECT_EQ(&galaxy().getQuadrant(9, 1), &outside);
+    EXPECT_EQ(&galaxy().getQuadrant(3, 0), &outside);
+    EXPECT_EQ(&galaxy().getQuadrant(Location(5, 9)), &outside);
+    EXPECT_NE(&galaxy().getQuadrant(8, 8), &outside);
+    EXPECT_NE(&galaxy().getQuadrant(1, 1), &galaxy().getQuadrant(1, 2));
+
+    outside.markKnown();
+    std::ostringstream printed;
+    printed << galaxy().getQuadrant(0, 4);
+    EXPECT_EQ(printed.str(), " *** :");
+}
+
+TEST_F(GalaxyTest, KillsAnswerWhetherAnyAreLeft) {
+    galaxy().addEnemies(galaxy().getQuadrant(1, 1), 5);
+    galaxy().addStarbase(galaxy().getQuadrant(1, 1));
+    EXPECT_TRUE(galaxy().enemyDestroyed());
+    EXPECT_EQ(galaxy().getTotalEnemies(), 4);
+    for (int i = 0; i < 3; ++i) {
+        galaxy().enemyDestroyed();
+    }
+    EXPECT_FALSE(galaxy().enemyDestroyed());
+    EXPECT_EQ(galaxy().getTotalEnemies(), 0);
+    EXPECT_FALSE(galaxy().starbaseDestroyed());
+    EXPECT_EQ(galaxy().getTotalStarbases(), 0);
+}

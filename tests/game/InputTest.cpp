@@ -1,0 +1,110 @@
+#include <iostream>
+#include <string>
+
+#include "game/Input.h"
+#include "support/GameFixture.h"
+
+using InputTest = GameFixture;
+
+namespace {
+
+const std::string PAUSE_LINE = "\n====Press [Enter] to continue ====\n";
+
+// What the player typed after the pauses, as the next read of the game would find it.
+std::string restOfInput() {
+    std::string rest;
+    std::getline(std::cin, rest, '\0');
+    return rest;
+}
+
+}  // namespace
+
+TEST_F(InputTest, PauseTakesExactlyTheLineTypedAtIt) {
+    struct Case {
+        const char* typed;
+        bool readWordFirst;
+        int pauses;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"\nnext\n", false, 1, "next\n"},
+        // The line end a formatted read leaves behind is not the player's Enter.
+        {"word\n\nnext\n", true, 1, "next\n"},
+        {"word and more\n\nnext\n", true, 1, "next\n"},
+        {"\n\nnext\n", false, 2, "next\n"},
+        {"word\n\n\nnext\n", true, 2, "next\n"},
+        {"\r\nnext\n", false, 1, "next\n"},
+        {"word\r\n\r\n\r\nnext\n", true, 2, "next\n"},
+    };
+    for (const Case& c : cases) {
+        type(c.typed);
+        std::string word;
+        if (c.readWordFirst) {
+            ASSERT_TRUE(input::readWord(word)) << c.typed;
+        }
+        for (int i = 0; i < c.pauses; ++i) {
+            input::pressEnter();
+        }
+        std::string expected;
+        for (int i = 0; i < c.pauses; ++i) {
+            expected += PAUSE_LINE;
+        }
+        EXPECT_EQ(output(), expected) << c.typed;
+        EXPECT_EQ(restOfInput(), c.left) << c.typed;
+    }
+}
+
+TEST_F(InputTest, PauseAfterAFailedNumberDiscardsTheRejectedAnswer) {
+    type("abc\n\nnext\n");
+    int value = 7;
+    EXPECT_FALSE(input::readInt(value));
+    input::pressEnter();
+    EXPECT_EQ(output(), PAUSE_LINE);
+    EXPECT_EQ(restOfInput(), "next\n");
+}
+
+TEST_F(InputTest, PauseAtEndOfInputDoesNotWait) {
+    type("");
+    input::pressEnter();
+    input::pressEnter();
+    EXPECT_EQ(output(), PAUSE_LINE + PAUSE_LINE);
+
+    type("word");
+    std::string word;
+    ASSERT_TRUE(input::readWord(word));
+    input::pressEnter();
+    EXPECT_EQ(output(), PAUSE_LINE);
+}
+
+TEST_F(InputTest, NumbersThatDoNotFitOrAreNotNumbersFailAndKeepTheValue) {
+    struct Case {
+        const char* typed;
+        bool read;
+        int value;
+    };
+    const Case cases[] = {
+        {"42\n", true, 42},  {"  -3 rest\n", true, -3},
+        {"abc\n", false, 7}, {"99999999999\n", false, 7},
+        {"", false, 7},
+    };
+    for (const Case& c : cases) {
+        type(c.typed);
+        int value = 7;
+        EXPECT_EQ(input::readInt(value), c.read) << c.typed;
+        EXPECT_EQ(value, c.value) << c.typed;
+    }
+}
+
+TEST_F(InputTest, ReadsLeaveTheRestOfTheLineForTheNextRead) {
+    type("nav 4.5 y\n");
+    std::string word;
+    double course = 0;
+    char answer = 0;
+    EXPECT_TRUE(input::readWord(word));
+    EXPECT_TRUE(input::readReal(course));
+    EXPECT_TRUE(input::readChar(answer));
+    EXPECT_EQ(word, "nav");
+    EXPECT_EQ(course, 4.5);
+    EXPECT_EQ(answer, 'y');
+    EXPECT_FALSE(input::readWord(word));
+}
