@@ -48,7 +48,6 @@ void printShipPicture() {
               << std::endl;
     std::cout << "       The USS Valkoranth --- VKR - 2264" << std::endl
               << std::endl
-              << std::endl
               << std::endl;
 }
 

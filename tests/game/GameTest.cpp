@@ -24,6 +24,36 @@ const std::string STRANDED =
 
 }  // namespace
 
+TEST_F(GameTest, TheTitleIsTheBannerThePromptAndTheShipPicture) {
+    const std::string title =
+        "\n\n"
+        " *************************************\n"
+        " *                                   *\n"
+        " *                                   *\n"
+        " *      * * Super Voidfarer * *      *\n"
+        " *                                   *\n"
+        " *                                   *\n"
+        " *************************************\n"
+        "\n\n\n\n\n"
+        "Do you need instructions (y/n): "
+        "\n\n\n\n\n\n\n\n"
+        "                         ------*------\n"
+        "         -------------   `---  ------'\n"
+        "         `-------- --'      / /\n"
+        "                  \\\\-------  --\n"
+        "                  '-----------'\n"
+        "\n"
+        "       The USS Valkoranth --- VKR - 2264\n"
+        "\n\n";
+    // Only y or Y asks for the instructions; a bare line end is no answer at all.
+    const char* const declined[] = {"n\n", "x\n", "1\n", "\n\n   N\n", ""};
+    for (const char* typed : declined) {
+        type(typed);
+        game().showTitle();
+        EXPECT_EQ(output(), title) << typed;
+    }
+}
+
 TEST_F(GameTest, ResignationEndsTheGame) {
     EXPECT_FALSE(command("XXX"));
     EXPECT_EQ(output(), "");
