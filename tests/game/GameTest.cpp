@@ -54,11 +54,6 @@ TEST_F(GameTest, TheTitleIsTheBannerThePromptAndTheShipPicture) {
     }
 }
 
-TEST_F(GameTest, ResignationEndsTheGame) {
-    EXPECT_FALSE(command("XXX"));
-    EXPECT_EQ(output(), "");
-}
-
 TEST_F(GameTest, ATurnUpperCasesTheWordBeforeTheDispatch) {
     const char* const resignations[] = {"xxx\n", "Xxx\n", "XXX\n", "  xXx  \n", "\n\nxxx"};
     for (const char* typed : resignations) {

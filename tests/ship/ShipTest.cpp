@@ -127,13 +127,12 @@ TEST_F(ShipTest, DeflectorReportOnlyWhenTheShieldsCouldCoverIt) {
         setEnergy(10);
         ship().getShields().setDamage(c.damaged ? -1 : 0);
         EXPECT_EQ(ship().reportDeflectorReserve(24), c.covered) << c.shields;
-        const std::vector<std::string> expected =
-            c.covered ? std::vector<std::string>{"Deflector Control Room acknowledges:",
-                                                 "  " + std::to_string(c.shields) +
+        const std::string expected = c.covered ? "Deflector Control Room acknowledges:\n  " +
+                                                     std::to_string(c.shields) +
                                                      " units of energy presently deployed to "
-                                                     "shields."}
-                      : std::vector<std::string>{};
-        EXPECT_EQ(outputLines(), expected) << c.shields;
+                                                     "shields.\n"
+                                               : "";
+        EXPECT_EQ(output(), expected) << c.shields;
         EXPECT_EQ(ship().getShields().getLevel(), c.shields);
         EXPECT_EQ(ship().getEnergy(), 10);
     }
