@@ -54,7 +54,9 @@ def run(executable, script):
             with open(os.path.join(workdir, "voidfarer.doc"), "w") as doc:
                 doc.writelines(f"Line {n}\n" for n in range(1, script["doc"] + 1))
         command = ["faketime", "-f", script["clock"], os.path.abspath(executable)]
-        return subprocess.run(command, input=bytes(script["input"]), cwd=workdir,
+        # The clock is read in UTC, so a script's galaxy is the same in every time zone.
+        environment = dict(os.environ, TZ="UTC")
+        return subprocess.run(command, input=bytes(script["input"]), cwd=workdir, env=environment,
                               capture_output=True, timeout=TIME_LIMIT_SECONDS)
 
 
