@@ -11,6 +11,9 @@
 
 #include "game/Helpers.h"
 #include "game/Input.h"
+#ifdef VOIDFARER_CHECK_MAP
+#include "galaxy/MapInvariants.h"
+#endif
 
 #ifndef VOIDFARER_INSTALLED_DOC
 #define VOIDFARER_INSTALLED_DOC ""
@@ -148,7 +151,11 @@ bool Game::playTurn() {
         return false;
     }
     boost::algorithm::to_upper(command, std::locale());
-    return ship.executeCommand(command) && !ship.isLost();
+    const bool goesOn = ship.executeCommand(command) && !ship.isLost();
+#ifdef VOIDFARER_CHECK_MAP
+    abortOnSectorMapFaults(galaxy.getShipQuadrant(ship), ship.location);
+#endif
+    return goesOn;
 }
 
 void Game::showEndReport() const {
