@@ -151,7 +151,10 @@ TEST_F(EnemyFireTest, OnlyHitsOfTwentyUnitsDamageAndThenByChanceOrLowShields) {
         ship().forEachSystem([](ShipSystem& system) { system.setDamage(0); });
         setShields(c.level);
         const Draws draws = seedFor(4, [&c](const Draws& d) {
-            return shotOf(d[0], 9) == c.hit && (unit(d[1]) < 0.6) == c.chancePasses;
+            // Close to either side of 0.6.
+            const double draw = unit(d[1]);
+            return shotOf(d[0], 9) == c.hit &&
+                   (c.chancePasses ? draw >= 0.55 && draw < 0.6 : draw >= 0.6 && draw < 0.65);
         });
 
         EXPECT_EQ(ship().takeHit(Location(4, 5), 9), c.hit);
