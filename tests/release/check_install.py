@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Builds the game for a prefix of its own, installs it there, and plays it from elsewhere.
+
+The prefix holds a space, so the instructions' path baked into the game must survive quoting.
+Checks that the executable, the instructions and the manual page land where a packager expects
+them, that a staged install (DESTDIR) lays out the same tree, and that the installed game,
+started from an empty directory and answered "y", pages its installed instructions.
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+
+GAME_TIME_LIMIT_SECONDS = 30
+PAGE_LINES = 22
+PROMPT = "Do you need instructions (y/n): "
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+
+
+def run(command, **options):
+    result = subprocess.run(command, capture_output=True, text=True, **options)
+    if result.returncode != 0:
+        sys.exit(f"{' '.join(command)} failed with status {result.returncode}:\n"
+                 f"{result.stdout}{result.stderr}")
+    return result
+
+
+def expect_installed(root, relative, executable=False):
+    path = os.path.join(root, relative)
+    if not os.path.isfile(path):
+        fail(f"{relative} is not installed under {root}")
+    elif executable and not os.access(path, os.X_OK):
+        fail(f"{relative} is installed but cannot be run")
+    return path
+
+
+def check_tree(root, source):
+    expect_installed(root, "games/voidfarer", executable=True)
+    doc = expect_installed(root, "share/games/voidfarer/voidfarer.doc")
+    page = expect_installed(root, "share/man/man6/voidfarer.6")
+    if os.path.isfile(doc):
+        with open(doc, "rb") as installed, open(os.path.join(source, "voidfarer.doc"), "rb") as ours:
+            if installed.read() != ours.read():
+                fail(f"{doc} differs from the voidfarer.doc of the source tree")
+    return page
+
+
+def check_manual_page_names(page, prefix):
+    if not os.path.isfile(page):
+        return
+    with open(page, encoding="ascii") as text:
+        body = text.read()
+    if "@" in body:
+        fail(f"{page} keeps a placeholder that configuring should have filled in")
+    if f"{prefix}/share/games/voidfarer/voidfarer.doc" not in body:
+        fail(f"{page} does not name the installed instructions under {prefix}")
+
+
+def check_installed_game_pages(prefix, source, elsewhere):
+    os.makedirs(elsewhere)
+    game = os.path.join(prefix, "games", "voidfarer")
+    try:
+        result = subprocess.run([game], input=b"y\n", cwd=elsewhere, capture_output=True,
+                                timeout=GAME_TIME_LIMIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        fail(f"the installed game did not end within {GAME_TIME_LIMIT_SECONDS} s")
+        return
+    if result.returncode != 0:
+        fail(f"the installed game ended with status {result.returncode}")
+    with open(os.path.join(source, "voidfarer.doc"), encoding="ascii") as doc:
+        first_page = doc.read().split("\n")[:PAGE_LINES]
+    shown = result.stdout.decode("latin-1").split("\n")
+    start = next((i for i, line in enumerate(shown) if line.startswith(PROMPT)), None)
+    if start is None:
+        fail("the installed game never asked whether the player needs instructions")
+        return
+    shown[start] = shown[start][len(PROMPT):]
+    if shown[start:start + PAGE_LINES] != first_page:
+        context = "\n".join(f"    {line!r}" for line in shown[start:start + 4])
+        fail("the installed game, run from an empty directory, does not page its installed "
+             f"instructions; after the prompt it shows:\n{context}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--cmake", default="cmake")
+    parser.add_argument("--generator", required=True)
+    parser.add_argument("settings", nargs="*", help="further -D settings for the build")
+    options = parser.parse_args()
+
+    work = os.path.abspath(options.work)
+    shutil.rmtree(work, ignore_errors=True)
+    build = os.path.join(work, "build")
+    prefix = os.path.join(work, "games prefix")
+    cmake = options.cmake
+    run([cmake, "-S", options.source, "-B", build, "-G", options.generator,
+         f"-DCMAKE_INSTALL_PREFIX={prefix}", "-DVOIDFARER_TESTS=OFF", *options.settings])
+    run([cmake, "--build", build, "--target", "voidfarer", "-j", str(os.cpu_count() or 2)])
+    run([cmake, "--install", build])
+    staged = os.path.join(work, "stage")
+    run([cmake, "--install", build], env={**os.environ, "DESTDIR": staged})
+
+    page = check_tree(prefix, options.source)
+    check_tree(staged + prefix, options.source)
+    check_manual_page_names(page, prefix)
+    check_installed_game_pages(prefix, options.source, os.path.join(work, "elsewhere"))
+
+    if failures:
+        print("install check FAILED")
+        for failure in failures:
+            print("  " + failure)
+        sys.exit(1)
+    print("install check passed: games/, share/games/voidfarer/, share/man/man6/, "
+          "and the instructions found from another directory")
+
+
+if __name__ == "__main__":
+    main()

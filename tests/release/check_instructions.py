@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Checks that the instructions file reads well through the game's pager.
+
+The pager prints 22 lines, then pauses, and pauses once more at the end, after an empty line of
+its own. So every page starts with its heading, and the last page leaves room for that empty
+line: were it a full page, the player would meet two pauses in a row. The file is plain ASCII
+for any terminal, at most 79 characters a line, and covers every command of the game.
+"""
+import sys
+
+PAGE_LINES = 22
+WIDTH = 79
+COMMANDS = ["NAV", "SRS", "LRS", "PHA", "TOR", "SHE", "DAM", "COM", "XXX"]
+GLYPHS = ["<V>", "]Z[", ">B<"]
+CONDITIONS = ["GREEN", "YELLOW", "*RED*", "DOCKED"]
+
+
+def problems(text):
+    if not text.endswith("\n"):
+        yield "the last line has no line end"
+    lines = text[:-1].split("\n") if text.endswith("\n") else text.split("\n")
+    for number, line in enumerate(lines, 1):
+        if not line.isascii() or any(ord(c) < 32 for c in line):
+            yield f"line {number} holds characters other than printable ASCII"
+        if len(line) > WIDTH:
+            yield f"line {number} has {len(line)} characters, more than {WIDTH}"
+        if line != line.rstrip():
+            yield f"line {number} ends in blanks"
+    pages = [lines[start:start + PAGE_LINES] for start in range(0, len(lines), PAGE_LINES)]
+    for number, page in enumerate(pages, 1):
+        if not page[0].strip():
+            yield f"page {number} starts with an empty line, not its heading"
+    if len(pages[-1]) > PAGE_LINES - 2:
+        yield (f"the last page has {len(pages[-1])} lines: with the pager's closing empty line it "
+               "fills the page, and two pauses follow each other")
+    for command in COMMANDS:
+        if not any(line.startswith(command + " - ") for line in lines):
+            yield f"no section starts with the command {command}"
+    for word in GLYPHS + CONDITIONS:
+        if word not in text:
+            yield f"{word} is never explained"
+
+
+def main():
+    with open(sys.argv[1], encoding="latin-1") as doc:
+        found = list(problems(doc.read()))
+    if found:
+        print(f"{sys.argv[1]}: FAILED")
+        for problem in found:
+            print("  " + problem)
+        sys.exit(1)
+    print(f"{sys.argv[1]}: reads well through the pager")
+
+
+if __name__ == "__main__":
+    main()
