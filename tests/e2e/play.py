@@ -6,19 +6,30 @@ A script is a text file, one directive a line:
   < text           a line the player types (a line end is added); "<" alone is an empty line
   << text          raw bytes the player types, with Python escapes (\\n, \\r, \\x00, ...);
                    no line end is added
+  @repeat N text   the raw bytes of text (escapes as for <<) typed N times over; no line end
   > text           a later line of the output must read exactly this
   | text           the output line right after the last one matched must read exactly this
   @clock TIME      the frozen clock that seeds the galaxy (default 2026-01-01 00:00:00)
   @doc N           the working directory holds an instructions file of N lines "Line 1"...
   @status N        the exit status the game must end with (default 0)
 The game runs in an empty temporary directory, with a time limit, so a hang fails the script.
+When the environment variable VOIDFARER_GAME_WRAPPER holds a command (for example
+"valgrind --error-exitcode=99 --leak-check=full"), the game runs under it, with a longer limit.
 """
 import os
+import shlex
 import subprocess
 import sys
 import tempfile
 
 TIME_LIMIT_SECONDS = 30
+WRAPPER = shlex.split(os.environ.get("VOIDFARER_GAME_WRAPPER", ""))
+if WRAPPER:
+    TIME_LIMIT_SECONDS *= 10
+
+
+def raw_bytes(text):
+    return text.encode("latin-1").decode("unicode_escape").encode("latin-1")
 
 
 def parse(path):
@@ -31,7 +42,10 @@ def parse(path):
                 continue
             if line.startswith("<<"):
                 text = line[3:] if line.startswith("<< ") else line[2:]
-                script["input"] += text.encode("latin-1").decode("unicode_escape").encode("latin-1")
+                script["input"] += raw_bytes(text)
+            elif line.startswith("@repeat "):
+                count, _, text = line[len("@repeat "):].partition(" ")
+                script["input"] += raw_bytes(text) * int(count)
             elif line.startswith("<"):
                 script["input"] += (line[2:] if line.startswith("< ") else line[1:]).encode() + b"\n"
             elif line.startswith((">", "|")):
@@ -53,7 +67,7 @@ def run(executable, script):
         if script["doc"] is not None:
             with open(os.path.join(workdir, "voidfarer.doc"), "w") as doc:
                 doc.writelines(f"Line {n}\n" for n in range(1, script["doc"] + 1))
-        command = ["faketime", "-f", script["clock"], os.path.abspath(executable)]
+        command = ["faketime", "-f", script["clock"], *WRAPPER, os.path.abspath(executable)]
         # The clock is read in UTC, so a script's galaxy is the same in every time zone.
         environment = dict(os.environ, TZ="UTC")
         return subprocess.run(command, input=bytes(script["input"]), cwd=workdir, env=environment,
