@@ -48,7 +48,9 @@ extern "C" std::time_t time(std::time_t* now) noexcept {
 // hands its counters back through shared memory, so the parent's libFuzzer sees the game's
 // coverage.
 extern "C" {
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the linker's own names.
 extern std::uint8_t __start___sancov_cntrs[] __attribute__((weak, visibility("hidden")));
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern std::uint8_t __stop___sancov_cntrs[] __attribute__((weak, visibility("hidden")));
 }
 

@@ -2,7 +2,9 @@
 # Installs, from Debian's packages, whatever the build and the tests need and the machine lacks.
 set -euo pipefail
 
-needed=(cmake make g++ clang libboost-dev libgtest-dev faketime python3 mandoc groff-base)
+# clang with its runtimes builds the fuzz target; clang-tidy, clang-format and valgrind check.
+needed=(cmake make g++ clang libclang-rt-14-dev clang-tidy clang-format valgrind libboost-dev
+  libgtest-dev faketime python3 mandoc groff-base)
 missing=()
 for package in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
