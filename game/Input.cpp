@@ -1,5 +1,6 @@
 #include "game/Input.h"
 
+#include <cctype>
 #include <iostream>
 #include <limits>
 
@@ -28,6 +29,19 @@ bool readInt(int& value) { return readFormatted(value); }
 bool readReal(double& value) { return readFormatted(value); }
 bool readFloat(float& value) { return readFormatted(value); }
 
+bool readWholeNumber(int& value) {
+    if (!readInt(value)) {
+        return false;
+    }
+    const int next = std::cin.peek();
+    if (next == std::char_traits<char>::eof() || std::isspace(next) != 0) {
+        return true;
+    }
+    // "1.5" is no whole number: the rest of it stays for the next command word.
+    std::cin.setstate(std::ios::failbit);
+    return false;
+}
+
 void clearFailedRead() { std::cin.clear(); }
 
 void pressEnter() {
@@ -38,12 +52,12 @@ void pressEnter() {
     if (linePending) {
         std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
+    // Whatever the player typed before the Enter belongs to this pause, not to the next prompt.
     const int typed = std::cin.get();
-    const bool windowsLineEnd = typed == '\r' && std::cin.peek() == '\n';
-    if (windowsLineEnd) {
-        std::cin.get();
+    if (typed != '\n' && typed != std::char_traits<char>::eof()) {
+        std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
-    linePending = typed != '\n' && typed != std::char_traits<char>::eof() && !windowsLineEnd;
+    linePending = false;
     std::cout << std::endl;
 }
 

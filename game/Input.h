@@ -1,5 +1,6 @@
 // The one place the game reads the player's answers: every dialogue reads standard input
-// through these, so failure and end of input are handled the same way everywhere.
+// through these, so failure and end of input are handled the same way everywhere. The pause
+// relies on it: it tells a pending line end from the player's Enter by the reads made here.
 #pragma once
 
 #include <string>
@@ -13,6 +14,8 @@ bool readChar(char& answer);
 bool readInt(int& value);
 bool readReal(double& value);
 bool readFloat(float& value);
+// An integer that the answer holds whole: "1.5" or "12x" fails, leaving the answer unread.
+bool readWholeNumber(int& value);
 
 // Clears a failed read so that the unread characters become the next command word.
 void clearFailedRead();
@@ -20,7 +23,7 @@ void clearFailedRead();
 // "Press [Enter]" pause: consumes exactly the one line typed at it; never waits at end of input.
 void pressEnter();
 
-// Forgets a pending line remainder; for a fresh input stream.
+// Forgets a pending line remainder; for a fresh input stream, as the tests give.
 void forgetPendingLine();
 
 }  // namespace input

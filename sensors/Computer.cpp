@@ -135,7 +135,7 @@ void Computer::runDirectionCalculator() const {
     for (int i = 0; i < 4; ++i) {
         std::cout << prompts[i] << std::endl;
         // A calculation with an answer that is not a whole number ends at once.
-        if (!input::readInt(coordinates[i])) {
+        if (!input::readWholeNumber(coordinates[i])) {
             return;
         }
     }

@@ -34,6 +34,9 @@ TEST_F(InputTest, PauseTakesExactlyTheLineTypedAtIt) {
         {"\n\nnext\n", false, 2, "next\n"},
         {"word\n\n\nnext\n", true, 2, "next\n"},
         {"\r\nnext\n", false, 1, "next\n"},
+        // What the player types before the Enter goes with the pause.
+        {"xyz\nnext\n", false, 1, "next\n"},
+        {"\nxyz\nnext\n", false, 2, "next\n"},
         {"word\r\n\r\n\r\nnext\n", true, 2, "next\n"},
     };
     for (const Case& c : cases) {

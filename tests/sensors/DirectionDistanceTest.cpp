@@ -79,7 +79,8 @@ TEST_F(DirectionDistanceTest, AnswerThatIsNotAWholeNumberEndsTheCalculation) {
     const Case cases[] = {
         {"4\nsrs\n", 1, "Command? ------------------------"},
         {"4\n1\n2\nabc\n", 3, "Command? Bad command. "},
-        {"4\n1.5\n2\n3\n", 2, "Command? Bad command. "},
+        {"4\n1.5\n2\n3\n", 1, "Command? Bad command. "},
+        {"4\n1\n2\n3\n4x\n", 4, "Command? Bad command. "},
         {"4\n1\n99999999999 dam\n", 2, "Command? Device\tState of Repair"},
     };
     for (const Case& c : cases) {
