@@ -58,7 +58,7 @@ Location randomLocation() {
     // The row is drawn first: argument evaluation order would leave that unspecified.
     const int row = randomInt(GRID_SIZE);
     const int column = randomInt(GRID_SIZE);
-    return Location(row, column);
+    return {row, column};
 }
 
 int distance(const Location& a, const Location& b) {
@@ -68,14 +68,13 @@ int distance(const Location& a, const Location& b) {
 }
 
 Location toAbsolute(const Location& sector, const Location& quadrant) {
-    return Location(sector.row + GRID_SIZE * quadrant.row,
-                    sector.column + GRID_SIZE * quadrant.column);
+    return {sector.row + GRID_SIZE * quadrant.row, sector.column + GRID_SIZE * quadrant.column};
 }
 
 Location absoluteToQuadrant(const Location& absolute) {
-    return Location((absolute.row - 1) / GRID_SIZE, (absolute.column - 1) / GRID_SIZE);
+    return {(absolute.row - 1) / GRID_SIZE, (absolute.column - 1) / GRID_SIZE};
 }
 
 Location absoluteToSector(const Location& absolute) {
-    return Location((absolute.row - 1) % GRID_SIZE + 1, (absolute.column - 1) % GRID_SIZE + 1);
+    return {(absolute.row - 1) % GRID_SIZE + 1, (absolute.column - 1) % GRID_SIZE + 1};
 }

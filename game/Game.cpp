@@ -49,9 +49,7 @@ void printShipPicture() {
               << "                  \\\\-------  --" << std::endl
               << "                  '-----------'" << std::endl
               << std::endl;
-    std::cout << "       The USS Valkoranth --- VKR - 2264" << std::endl
-              << std::endl
-              << std::endl;
+    std::cout << "       The USS Valkoranth --- VKR - 2264" << std::endl << std::endl << std::endl;
 }
 
 }  // namespace

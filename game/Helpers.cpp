@@ -12,6 +12,7 @@ double randomBetween(const double low, const double high) {
 
 bool chance(const double probability) { return randomUnit() < probability; }
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): the game's rounding cuts x + 0.5 toward zero.
 int roundToInt(const double value) { return static_cast<int>(value + 0.5); }
 
 std::string enemyPluralName() { return "Zorathis"; }

@@ -35,6 +35,7 @@ void Ship::startMission() {
     quadrantLocation = randomLocation();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the dispatch takes its own copy.
 bool Ship::executeCommand(const std::string command) {
     for (ShipSystem* system : systems) {
         if (system->getCommand() == command) {
