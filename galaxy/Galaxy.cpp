@@ -2,10 +2,6 @@
 
 #include "ship/Ship.h"
 
-namespace {
-constexpr int GRID_SIZE = 8;
-}  // namespace
-
 void Galaxy::generate(Ship& ship) {
     for (int row = 1; row <= GRID_SIZE; ++row) {
         for (int column = 1; column <= GRID_SIZE; ++column) {

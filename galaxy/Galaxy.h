@@ -36,5 +36,5 @@ public:
 private:
     int totalStarbases = 0;
     int totalEnemies = 0;
-    Quadrant quadrants[8][8];
+    Quadrant quadrants[GRID_SIZE][GRID_SIZE];
 };

@@ -5,7 +5,6 @@
 #include "game/Helpers.h"
 
 namespace {
-constexpr int GRID_SIZE = 8;
 constexpr int FIRST_ABSOLUTE = 9;
 constexpr int LAST_ABSOLUTE = 71;
 }  // namespace

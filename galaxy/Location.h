@@ -3,6 +3,9 @@
 
 #include "galaxy/IDisplayable.h"
 
+// Sectors along each side of a quadrant, and quadrants along each side of the galaxy.
+constexpr int GRID_SIZE = 8;
+
 class Location : public IDisplayable {
 public:
     // Perimeter flags returned by the galaxy-wide arithmetic.

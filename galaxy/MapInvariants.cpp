@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int GRID_SIZE = 8;
-
 std::string describe(const Location& sector) {
     std::ostringstream text;
     text << sector;

@@ -10,11 +10,12 @@ const char* const REGION_NAMES[] = {
     "Antares", "Rigel", "Procyon", "Vega",       "Canopus",   "Altair",  "Sagittarius", "Pollux",
     "Sirius",  "Deneb", "Capella", "Betelgeuse", "Aldebaran", "Regulus", "Arcturus",    "Spica",
 };
-constexpr int REGIONS_PER_SIDE = 8;
+// The left regions are named first, then the right ones.
+constexpr int REGIONS_PER_SIDE = GRID_SIZE;
 }  // namespace
 
 std::string regionName(const int row, const int column) {
-    const int index = column <= 4 ? row : row + REGIONS_PER_SIDE;
+    const int index = column <= GRID_SIZE / 2 ? row : row + REGIONS_PER_SIDE;
     return REGION_NAMES[index - 1];
 }
 

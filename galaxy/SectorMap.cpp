@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int GRID_SIZE = 8;
 // A killed enemy ship's energy drops this far, always below zero.
 constexpr int KILL_ENERGY = 32767;
 
@@ -107,7 +106,7 @@ void SectorMap::populate(const Quadrant& quadrant, Ship& ship) {
         placeStarbase(randomEmptySector());
     }
     for (int i = 0; i < quadrant.getStarCount(); ++i) {
-        cellAt(randomEmptySector()) = SectorContent::Star;
+        placeStar(randomEmptySector());
     }
 }
 
@@ -120,6 +119,8 @@ void SectorMap::placeStarbase(const Location& sector) {
     starbase = sector;
     cellAt(sector) = SectorContent::Starbase;
 }
+
+void SectorMap::placeStar(const Location& sector) { cellAt(sector) = SectorContent::Star; }
 
 void SectorMap::destroyEnemy(const EnemyList::iterator enemy) {
     clearCell(enemy->getLocation());

@@ -37,6 +37,7 @@ public:
     void populate(const Quadrant& quadrant, Ship& ship);
     void placeEnemy(const Location& sector, int energy);
     void placeStarbase(const Location& sector);
+    void placeStar(const Location& sector);
 
     EnemyList& getEnemies() { return enemies; }
     const EnemyList& getEnemies() const { return enemies; }
@@ -59,7 +60,7 @@ private:
     TrackResult followCourse(Location& position, double course, int steps, std::ostream& out,
                              Ship* movingShip);
 
-    SectorContent cells[8][8];
+    SectorContent cells[GRID_SIZE][GRID_SIZE];
     Location starbase;
     EnemyList enemies;
 };

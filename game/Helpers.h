@@ -9,5 +9,6 @@ int randomInt(int n);
 double randomUnit();
 double randomBetween(double low, double high);
 bool chance(double probability);
+// Halves round up; for values of 0 or more, as every caller has.
 int roundToInt(double value);
 std::string enemyPluralName();

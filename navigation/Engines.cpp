@@ -24,11 +24,11 @@ bool Engines::execute() {
     std::cout << "Warp Factor (0-" << maximumWarp << "): ";
     float warpFactor = 0;
     input::readFloat(warpFactor);
-    if (warpFactor <= 0 || !acceptsWarp(warpFactor, maximumWarp)) {
+    if (warpFactor <= 0 || refuseExcessWarp(warpFactor, maximumWarp)) {
         return true;
     }
     const int sectors = roundToInt(static_cast<double>(warpFactor) * SECTORS_PER_WARP);
-    if (!hasEnergyFor(sectors, warpFactor)) {
+    if (refuseForLackOfEnergy(sectors, warpFactor)) {
         return true;
     }
     theGame.moveEnemiesAndAttack();
@@ -46,9 +46,9 @@ bool Engines::execute() {
     return withinDeadline;
 }
 
-bool Engines::acceptsWarp(const float warpFactor, const float maximumWarp) const {
+bool Engines::refuseExcessWarp(const float warpFactor, const float maximumWarp) const {
     if (warpFactor <= maximumWarp) {
-        return true;
+        return false;
     }
     if (isDamaged()) {
         std::cout << "Warp Engines are damaged. ";
@@ -58,19 +58,19 @@ bool Engines::acceptsWarp(const float warpFactor, const float maximumWarp) const
                   << std::endl;
     }
     std::cout << "Maximum speed = Warp " << maximumWarp << "\n " << std::endl;
-    return false;
+    return true;
 }
 
-bool Engines::hasEnergyFor(const int sectors, const float warpFactor) const {
+bool Engines::refuseForLackOfEnergy(const int sectors, const float warpFactor) const {
     if (ship.hasEnergy(sectors)) {
-        return true;
+        return false;
     }
     std::cout << "Engineering reports:" << std::endl
               << "  Insufficient energy available for maneuvering"
               << " at warp " << warpFactor << std::endl
               << std::endl;
     ship.reportDeflectorReserve(sectors);
-    return false;
+    return true;
 }
 
 void Engines::travel(const double course, const int sectors) {

@@ -19,8 +19,9 @@ protected:
     bool worksWhileDamaged() const override { return true; }
 
 private:
-    bool acceptsWarp(float warpFactor, float maximumWarp) const;
-    bool hasEnergyFor(int sectors, float warpFactor) const;
+    // Each reports the refusal it makes.
+    bool refuseExcessWarp(float warpFactor, float maximumWarp) const;
+    bool refuseForLackOfEnergy(int sectors, float warpFactor) const;
     void travel(double course, int sectors);
     void reportPerimeter() const;
     void enterShipQuadrant();

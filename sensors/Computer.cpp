@@ -69,9 +69,9 @@ void Computer::showGalacticRecord() const {
               << std::endl
               << "     1     2     3     4     5     6     7     8" << std::endl;
     const Galaxy& galaxy = ship.getGalaxy();
-    for (int row = 1; row <= 8; ++row) {
+    for (int row = 1; row <= GRID_SIZE; ++row) {
         std::cout << GRID_SEPARATOR << std::endl << " " << row;
-        for (int column = 1; column <= 8; ++column) {
+        for (int column = 1; column <= GRID_SIZE; ++column) {
             std::cout << galaxy.getQuadrant(row, column);
         }
         std::cout << std::endl;
@@ -147,7 +147,7 @@ void Computer::showRegionMap() const {
               << std::endl
               << "    1     2     3     4     5     6     7     8" << std::endl;
     const Galaxy& galaxy = ship.getGalaxy();
-    for (int row = 1; row <= 8; ++row) {
+    for (int row = 1; row <= GRID_SIZE; ++row) {
         std::cout << GRID_SEPARATOR << std::endl
                   << " " << row
                   << centerText(galaxy.getQuadrant(row, 1).getRegionName(), REGION_WIDTH) << "|"

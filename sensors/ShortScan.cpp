@@ -21,7 +21,7 @@ bool ShortScan::execute() {
     }
     const SectorMap& sectors = ship.getGalaxy().getShipQuadrant(ship).getSectors();
     std::cout << SEPARATOR << std::endl;
-    for (int row = 1; row <= 8; ++row) {
+    for (int row = 1; row <= GRID_SIZE; ++row) {
         std::cout << sectors.rowText(row) << statusItem(row, shipCondition) << std::endl;
     }
     std::cout << SEPARATOR << std::endl << std::endl;

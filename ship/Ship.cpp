@@ -11,6 +11,7 @@ constexpr int DAMAGEABLE_SYSTEMS = 8;
 constexpr int STRANDING_ENERGY = 10;
 constexpr int SAFE_SHIELD_LEVEL = 200;
 constexpr int HIT_THAT_DAMAGES = 20;
+const char* const DAMAGE_CONTROL_REPORT = "Damage Control report:";
 }  // namespace
 
 Ship::Ship(Galaxy& galaxy)
@@ -108,7 +109,7 @@ void Ship::repairInTransit(const double warpFactor) {
         }
         system.adjustDamage(repair);
         if (system.isRepaired()) {
-            std::cout << "Damage Control report:" << system.getName() << " repair complete \n"
+            std::cout << DAMAGE_CONTROL_REPORT << system.getName() << " repair complete \n"
                       << std::endl;
         }
     });
@@ -116,7 +117,7 @@ void Ship::repairInTransit(const double warpFactor) {
         return;
     }
     ShipSystem& system = randomSystem();
-    std::cout << "Damage Control report:" << std::endl;
+    std::cout << DAMAGE_CONTROL_REPORT << std::endl;
     if (chance(0.6)) {
         system.inflictDamage(randomBetween(1, 6));
         std::cout << "   " << system.getName() << " damaged" << std::endl << std::endl;
@@ -141,7 +142,7 @@ int Ship::takeHit(const Location& from, const int enemyEnergy) {
     }
     if (hit >= HIT_THAT_DAMAGES && (chance(0.6) || shields.getLevel() / hit < 5)) {
         ShipSystem& system = randomSystem();
-        std::cout << "Damage Control report:" << std::endl;
+        std::cout << DAMAGE_CONTROL_REPORT << std::endl;
         system.inflictDamage(randomBetween(1.0, 6.0));
         std::cout << "   " << system.getName() << " damaged by hit." << std::endl << std::endl;
     }

@@ -15,7 +15,7 @@ bool Phasers::execute() {
                   << "   'Sensors show no enemy ships in this quadrant'" << std::endl
                   << std::endl;
     } else {
-        const int units = unitsToFire();
+        const int units = chargeUnitsToFire();
         if (units > 0) {
             fireAt(quadrant, units);
         }
@@ -24,7 +24,7 @@ bool Phasers::execute() {
     return true;
 }
 
-int Phasers::unitsToFire() const {
+int Phasers::chargeUnitsToFire() {
     const bool computerDamaged = ship.getComputer().isDamaged();
     if (computerDamaged) {
         std::cout << "Computer failure happers accuracy." << std::endl;

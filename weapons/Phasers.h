@@ -13,7 +13,7 @@ public:
     bool execute() override;
 
 private:
-    // The units paid for, or 0 when nothing is fired.
-    int unitsToFire() const;
+    // Asks for the units and takes them from the reserve; 0 when nothing is fired.
+    int chargeUnitsToFire();
     void fireAt(Quadrant& quadrant, int units);
 };

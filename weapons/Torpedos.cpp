@@ -27,7 +27,7 @@ bool Torpedos::execute() {
     Location torpedo = ship.location;
     const TrackResult result =
         quadrant.getSectors().track(torpedo, course, TORPEDO_RANGE, std::cout);
-    const bool gameGoesOn = reportImpact(quadrant, result);
+    const bool gameGoesOn = resolveImpact(quadrant, result);
     quadrant.purgeDestroyedEnemies();
     if (gameGoesOn) {
         theGame.enemiesAttack();
@@ -35,7 +35,7 @@ bool Torpedos::execute() {
     return gameGoesOn;
 }
 
-bool Torpedos::reportImpact(Quadrant& quadrant, const TrackResult& result) {
+bool Torpedos::resolveImpact(Quadrant& quadrant, const TrackResult& result) {
     switch (result.outcome) {
         case TrackOutcome::HitStarbase: return destroyStarbase(quadrant);
         case TrackOutcome::HitStar:

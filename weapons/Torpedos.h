@@ -20,8 +20,8 @@ public:
     void reload() { count = FULL_LOAD; }
 
 private:
-    // False when the last starbase fell.
-    bool reportImpact(Quadrant& quadrant, const TrackResult& result);
+    // Destroys what the torpedo met and reports it; false when that was the last starbase.
+    bool resolveImpact(Quadrant& quadrant, const TrackResult& result);
     bool destroyStarbase(Quadrant& quadrant);
 
     int count = FULL_LOAD;
