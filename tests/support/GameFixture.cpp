@@ -70,9 +70,7 @@ void GameFixture::addStarbase(const Location& sector) {
     sectors().placeStarbase(sector);
 }
 
-void GameFixture::addStar(const Location& sector) {
-    sectors().cellAt(sector) = SectorContent::Star;
-}
+void GameFixture::addStar(const Location& sector) { sectors().placeStar(sector); }
 
 void GameFixture::setEnergy(const int energy) { ship().addEnergy(energy - ship().getEnergy()); }
 
