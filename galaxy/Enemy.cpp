@@ -1,6 +1,6 @@
 #include "galaxy/Enemy.h"
 
-#include "game/Helpers.h"
+#include "game/Random.h"
 #include "ship/Ship.h"
 
 namespace {

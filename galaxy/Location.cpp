@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/Helpers.h"
+#include "game/Random.h"
 
 namespace {
 constexpr int FIRST_ABSOLUTE = 9;

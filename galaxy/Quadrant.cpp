@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "game/Helpers.h"
+#include "game/Random.h"
 #include "ship/Ship.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "galaxy/Galaxy.h"
 #include "galaxy/Quadrant.h"
 #include "game/Game.h"
-#include "game/Helpers.h"
 #include "game/NullDevice.h"
+#include "game/Random.h"
 #include "ship/Ship.h"
 
 namespace {

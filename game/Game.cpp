@@ -2,15 +2,14 @@
 
 #include <boost/algorithm/string/case_conv.hpp>
 #include <cmath>
-#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <locale>
 #include <string>
 
-#include "game/Helpers.h"
 #include "game/Input.h"
+#include "game/Random.h"
 #ifdef VOIDFARER_CHECK_MAP
 #include "galaxy/MapInvariants.h"
 #endif
@@ -86,7 +85,7 @@ void Game::showTitle() {
         showInstructions();
     }
     printShipPicture();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    seedRandom(static_cast<unsigned>(std::time(nullptr)));
 }
 
 void Game::run() {

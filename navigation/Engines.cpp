@@ -4,8 +4,8 @@
 
 #include "galaxy/Galaxy.h"
 #include "game/Game.h"
-#include "game/Helpers.h"
 #include "game/Input.h"
+#include "game/Rounding.h"
 #include "ship/Ship.h"
 
 namespace {

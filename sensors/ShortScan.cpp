@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "galaxy/Galaxy.h"
+#include "game/EnemyName.h"
 #include "game/Game.h"
-#include "game/Helpers.h"
 #include "ship/Ship.h"
 
 namespace {

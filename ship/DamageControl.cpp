@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "game/Game.h"
-#include "game/Helpers.h"
 #include "game/Input.h"
+#include "game/Random.h"
 #include "ship/Ship.h"
 #include "ship/SystemRepair.h"
 

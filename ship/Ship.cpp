@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "galaxy/Enemy.h"
-#include "game/Helpers.h"
+#include "game/Random.h"
 
 namespace {
 // The resignation, last in the roster, is never picked for damage.

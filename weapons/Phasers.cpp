@@ -3,9 +3,10 @@
 #include <iostream>
 
 #include "galaxy/Galaxy.h"
+#include "game/EnemyName.h"
 #include "game/Game.h"
-#include "game/Helpers.h"
 #include "game/Input.h"
+#include "game/Random.h"
 #include "ship/Ship.h"
 
 bool Phasers::execute() {

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -18,10 +17,10 @@ const char* const DAMAGEABLE[] = {"Computer",         "Damage Control", "Warp Dr
 using Draws = std::vector<int>;
 
 Draws drawsAfter(const unsigned seed, const int count) {
-    std::srand(seed);
+    seedRandom(seed);
     Draws draws;
     for (int i = 0; i < count; ++i) {
-        draws.push_back(std::rand());
+        draws.push_back(rawDraw());
     }
     return draws;
 }
@@ -34,7 +33,7 @@ Draws seedFor(const int count, const std::function<bool(const Draws&)>& wanted) 
     for (unsigned seed = 1;; ++seed) {
         const Draws draws = drawsAfter(seed, count);
         if (wanted(draws)) {
-            std::srand(seed);
+            seedRandom(seed);
             return draws;
         }
     }
@@ -80,7 +79,7 @@ TEST_F(EnemyFireTest, ShotThroughTheShieldsIsReportedAndDamagesADevice) {
     setShields(1000);
     Enemy enemy(Location(1, 1), 200);
     const Draws draws = drawsAfter(7, 5);
-    std::srand(7);
+    seedRandom(7);
 
     enemy.fireOn(ship());
 
@@ -127,7 +126,7 @@ TEST_F(EnemyFireTest, ShotBelowFifteenPercentOfTheShieldsIsAbsorbedSilently) {
             EXPECT_TRUE(lines.empty()) << "hit " << c.hit;
             EXPECT_EQ(ship().getShields().getLevel(), c.level);
             // An absorbed shot makes no damage draw.
-            EXPECT_EQ(std::rand(), draws[1]) << "hit " << c.hit;
+            EXPECT_EQ(rawDraw(), draws[1]) << "hit " << c.hit;
         }
         ship().forEachSystem([](ShipSystem& system) { system.setDamage(0); });
     }
@@ -169,7 +168,7 @@ TEST_F(EnemyFireTest, OnlyHitsOfTwentyUnitsDamageAndThenByChanceOrLowShields) {
             EXPECT_DOUBLE_EQ(ship().getSystem(draws[2] % 8).getDamage(), -damageAmount(draws[3]));
         } else {
             EXPECT_TRUE(noDeviceDamaged(ship())) << "level " << c.level << ", hit " << c.hit;
-            EXPECT_EQ(std::rand(), draws[c.hit >= 20 ? 2 : 1]) << "hit " << c.hit;
+            EXPECT_EQ(rawDraw(), draws[c.hit >= 20 ? 2 : 1]) << "hit " << c.hit;
         }
     }
 }
@@ -258,7 +257,7 @@ TEST_F(EnemyFireTest, FiringLeavesAQuarterToAThirdOfTheEnergy) {
             setShields(level);
             Enemy enemy(Location(1, 1), 299);
             const Draws draws = drawsAfter(seed, 2);
-            std::srand(seed);
+            seedRandom(seed);
 
             enemy.fireOn(ship());
 
@@ -290,7 +289,7 @@ TEST_F(EnemyFireTest, PhaserHitBelowFifteenPercentOfTheEnemyEnergyDoesNothing) {
         EXPECT_EQ(enemy.absorbPhaserHit(Location(4, 4), 100), c.taken) << "hit " << c.hit;
 
         EXPECT_EQ(enemy.getEnergy(), c.energy - c.taken) << "hit " << c.hit;
-        EXPECT_EQ(std::rand(), draws[1]) << "one draw only, hit " << c.hit;
+        EXPECT_EQ(rawDraw(), draws[1]) << "one draw only, hit " << c.hit;
     }
 }
 
@@ -300,7 +299,7 @@ TEST_F(EnemyFireTest, EnemyShipsJumpToEmptySectorsAndLeaveTheRestOfTheMap) {
     addEnemy(Location(1, 2), 100);
     addEnemy(Location(1, 3), 100);
     for (unsigned seed = 1; seed <= 10; ++seed) {
-        std::srand(seed);
+        seedRandom(seed);
 
         sectors().moveEnemies();
 

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -7,7 +6,7 @@
 using GalaxyTest = GameFixture;
 
 TEST_F(GalaxyTest, GenerationCountsEveryQuadrantAndEntersTheShipsQuadrant) {
-    std::srand(1);
+    seedRandom(1);
     galaxy().generate(ship());
 
     int enemies = 0;
@@ -49,7 +48,7 @@ TEST_F(GalaxyTest, AGalaxyWithoutStarbasesGetsOneAndAnEscortWhenItIsThinlyHeld) 
     const Case cases[] = {{10, Location(8, 1), 1, 18}, {637, Location(7, 2), 2, 16}};
     for (const Case& c : cases) {
         galaxy() = Galaxy();
-        std::srand(c.seed);
+        seedRandom(c.seed);
         galaxy().generate(ship());
         EXPECT_EQ(galaxy().getTotalStarbases(), 1) << c.seed;
         EXPECT_EQ(galaxy().getQuadrant(c.quadrant).getStarbaseCount(), 1) << c.seed;

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "galaxy/Location.h"
-#include "game/Helpers.h"
+#include "game/Random.h"
 
 namespace {
 
@@ -50,10 +49,10 @@ TEST(LocationTest, OutsideIsAnyCoordinateOffOneToEight) {
 }
 
 TEST(LocationTest, RandomLocationDrawsTheRowFirst) {
-    std::srand(4);
+    seedRandom(4);
     const int row = randomInt(8);
     const int column = randomInt(8);
-    std::srand(4);
+    seedRandom(4);
     EXPECT_EQ(randomLocation(), Location(row, column));
 }
 

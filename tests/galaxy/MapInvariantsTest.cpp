@@ -84,7 +84,7 @@ TEST_F(MapInvariantsTest, EachBrokenRuleIsNamed) {
 TEST_F(MapInvariantsTest, EveryEntryLeavesASoundMap) {
     for (unsigned seed = 1; seed <= 50; ++seed) {
         SCOPED_TRACE(seed);
-        std::srand(seed);
+        seedRandom(seed);
         Quadrant& quadrant = galaxy().getQuadrant(2, 3);
         quadrant = Quadrant();
         quadrant.generate(2, 3);

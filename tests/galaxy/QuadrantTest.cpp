@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -35,7 +34,7 @@ TEST(QuadrantNames, EachRowHasALeftAndARightRegion) {
 }
 
 TEST(QuadrantPrint, ShowsTheCountsOnlyOnceKnown) {
-    std::srand(18);  // draws 3 enemy ships, no starbase and 8 stars
+    seedRandom(18);  // draws 3 enemy ships, no starbase and 8 stars
     Quadrant quadrant;
     quadrant.generate(2, 4);
     EXPECT_EQ(printed(quadrant), " *** :");
@@ -45,7 +44,7 @@ TEST(QuadrantPrint, ShowsTheCountsOnlyOnceKnown) {
     EXPECT_EQ(printed(quadrant), " 318 :");
 
     Quadrant sparse;
-    std::srand(3);  // draws no enemy ship, no starbase and 1 star
+    seedRandom(3);  // draws no enemy ship, no starbase and 1 star
     sparse.generate(1, 1);
     sparse.markKnown();
     EXPECT_EQ(printed(sparse), " 001 :");
@@ -53,7 +52,7 @@ TEST(QuadrantPrint, ShowsTheCountsOnlyOnceKnown) {
 
 TEST_F(QuadrantTest, EntryAnnouncesTheRegionThenWarnsOfEnemyShips) {
     Quadrant& quadrant = shipQuadrant();
-    std::srand(18);
+    seedRandom(18);
     quadrant.generate(4, 4);
     setShields(150);
     quadrant.enter(ship(), "Now entering %s quadrant...\n\n");
@@ -64,7 +63,7 @@ TEST_F(QuadrantTest, EntryAnnouncesTheRegionThenWarnsOfEnemyShips) {
 }
 
 TEST_F(QuadrantTest, EntryOfAQuietQuadrantOrOfNowhereSaysNoMore) {
-    std::srand(3);
+    seedRandom(3);
     shipQuadrant().generate(4, 4);
     ASSERT_EQ(shipQuadrant().getEnemyCount(), 0);
     shipQuadrant().enter(ship(), "Now entering %s quadrant...\n\n");

@@ -1,8 +1,7 @@
-#include <cstdlib>
 #include <map>
 #include <vector>
 
-#include "game/Helpers.h"
+#include "game/Random.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -23,7 +22,7 @@ class SectorMapTest : public GameFixture {
 protected:
     // The ship's quadrant (4, 4) with three enemy ships, a starbase and eight stars.
     void fillShipsQuadrant() {
-        std::srand(18);
+        seedRandom(18);
         shipQuadrant().generate(4, 4);
         shipQuadrant().placeStarbase();
         ASSERT_EQ(shipQuadrant().getEnemyCount(), 3);
@@ -33,7 +32,7 @@ protected:
 
 TEST_F(SectorMapTest, PopulatePlacesEveryObjectAroundTheShip) {
     fillShipsQuadrant();
-    std::srand(99);
+    seedRandom(99);
     // The draws: each enemy ship's sector then its energy, the starbase, the stars.
     std::vector<Enemy> expected;
     for (int i = 0; i < 3; ++i) {
@@ -47,7 +46,7 @@ TEST_F(SectorMapTest, PopulatePlacesEveryObjectAroundTheShip) {
     ASSERT_NE(expected[0].getLocation(), expected[1].getLocation());
     ASSERT_NE(expected[0].getLocation(), expected[2].getLocation());
     ASSERT_NE(expected[1].getLocation(), expected[2].getLocation());
-    std::srand(99);
+    seedRandom(99);
     sectors().populate(shipQuadrant(), ship());
 
     const auto counts = census(sectors());

@@ -1,9 +1,8 @@
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "game/Helpers.h"
 #include "game/Input.h"
+#include "game/Random.h"
 #include "support/GameFixture.h"
 
 using GameTest = GameFixture;
@@ -167,9 +166,9 @@ TEST_F(GameTest, TheOrdersGiveTheDeadlineAndTheStarbasesInNumber) {
     };
     for (const Case& c : cases) {
         galaxy() = Galaxy();
-        std::srand(c.seed);
+        seedRandom(c.seed);
         const int start = (randomInt(20) + 20) * 100;
-        std::srand(c.seed);
+        seedRandom(c.seed);
         type("\n");
         game().setUpMission();
 

@@ -1,9 +1,8 @@
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "game/Helpers.h"
+#include "game/Random.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -14,9 +13,9 @@ const std::string EMPTY_ROW = " .  .  .  .  .  .  .  . ";
 // The random event of a move strikes at a first draw below 0.2; this seed avoids it.
 void seedQuietTransit() {
     for (unsigned seed = 1;; ++seed) {
-        std::srand(seed);
+        seedRandom(seed);
         if (randomUnit() >= 0.2) {
-            std::srand(seed);
+            seedRandom(seed);
             return;
         }
     }
@@ -25,9 +24,9 @@ void seedQuietTransit() {
 // Names the quadrant and gives it stars, but no enemy ship and no starbase.
 void generateQuiet(Quadrant& quadrant, const int row, const int column) {
     for (unsigned seed = 1;; ++seed) {
-        std::srand(seed);
+        seedRandom(seed);
         if (randomInt(100) <= 80 && randomInt(100) <= 96) {
-            std::srand(seed);
+            seedRandom(seed);
             quadrant.generate(row, column);
             return;
         }
@@ -119,9 +118,9 @@ TEST_F(EnginesTest, RefusedMoveSpendsNothingAndLetsNoEnemyAct) {
         setShields(c.shields);
         ship().getShields().setDamage(c.shieldsDamaged ? -1 : 0);
         ship().getEngines().setDamage(c.enginesDamaged ? -1 : 0);
-        std::srand(3);
-        const int nextDraw = std::rand();
-        std::srand(3);
+        seedRandom(3);
+        const int nextDraw = rawDraw();
+        seedRandom(3);
 
         EXPECT_TRUE(command("NAV", c.typed)) << c.typed;
 
@@ -132,7 +131,7 @@ TEST_F(EnginesTest, RefusedMoveSpendsNothingAndLetsNoEnemyAct) {
         EXPECT_EQ(ship().location, Location(4, 4)) << c.typed;
         EXPECT_EQ(enemy.getLocation(), Location(1, 1)) << c.typed;
         EXPECT_EQ(enemy.getEnergy(), 200) << c.typed;
-        EXPECT_EQ(std::rand(), nextDraw) << "nothing random happened: " << c.typed;
+        EXPECT_EQ(rawDraw(), nextDraw) << "nothing random happened: " << c.typed;
         if (!c.unread.empty()) {
             std::cin.clear();
             std::string word;
@@ -287,10 +286,10 @@ TEST_F(EnginesTest, DockedShipMeetsTheVolleyUnderStarbaseShieldsAndUndocksAsItLe
     // bring no random event.
     const int sectorsDown = 4;
     for (unsigned seed = 1;; ++seed) {
-        std::srand(seed);
+        seedRandom(seed);
         const Location landing = randomLocation();
         if (landing.column != 4 && landing != Location(4, 3) && randomUnit() >= 0.2) {
-            std::srand(seed);
+            seedRandom(seed);
             break;
         }
     }

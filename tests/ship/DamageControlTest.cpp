@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -122,7 +121,7 @@ TEST_F(DamageControlTest, RepairTimeIsATenthADamagedDeviceAndARandomPart) {
             for (const int place : c.damaged) {
                 ship().getSystem(place).setDamage(-3);
             }
-            std::srand(seed);
+            seedRandom(seed);
 
             const double took = repairTaking("y\n");
 

@@ -1,11 +1,10 @@
-#include <cstdlib>
 #include <iomanip>
 #include <iostream>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "game/Helpers.h"
+#include "game/Random.h"
 #include "ship/SystemRepair.h"
 #include "support/GameFixture.h"
 
@@ -22,7 +21,7 @@ struct RandomEvent {
 };
 
 RandomEvent replayEvent(const unsigned seed) {
-    std::srand(seed);
+    seedRandom(seed);
     RandomEvent event;
     event.happens = chance(0.2);
     if (event.happens) {
@@ -89,9 +88,9 @@ TEST_F(DamageTest, InflictingLowersTheValue) {
 TEST_F(DamageTest, RandomPickIsOneOfTheFirstEightDevices) {
     std::set<const ShipSystem*> picked;
     for (unsigned seed = 1; seed <= 200; ++seed) {
-        std::srand(seed);
-        const int index = std::rand() % 8;
-        std::srand(seed);
+        seedRandom(seed);
+        const int index = rawDraw() % 8;
+        seedRandom(seed);
         const ShipSystem& device = ship().randomSystem();
         EXPECT_EQ(&device, &ship().getSystem(index)) << "seed " << seed;
         picked.insert(&device);
@@ -111,7 +110,7 @@ TEST_F(DamageTest, TransitRepairsEveryDamagedDeviceByTheWarpsShare) {
         ship().getPhasers().setDamage(0);
         ship().getComputer().setDamage(1.5);
 
-        std::srand(seedWithoutEvent());
+        seedRandom(seedWithoutEvent());
         ship().repairInTransit(c.warp);
 
         EXPECT_DOUBLE_EQ(ship().getEngines().getDamage(), -3 + c.repair) << "warp " << c.warp;
@@ -128,7 +127,7 @@ TEST_F(DamageTest, TransitReportsEachDeviceItRepairsInRosterOrder) {
     ship().getEngines().setDamage(-0.8);
     ship().getShields().setDamage(-0.9);
 
-    std::srand(seedWithoutEvent());
+    seedRandom(seedWithoutEvent());
     ship().repairInTransit(8);
 
     EXPECT_EQ(output(),
@@ -143,12 +142,12 @@ TEST_F(DamageTest, TransitReportsEachDeviceItRepairsInRosterOrder) {
 TEST_F(DamageTest, TransitRepairThatFallsShortOfATenthTakesAnotherMove) {
     ship().getPhasers().setDamage(-0.3);
 
-    std::srand(seedWithoutEvent());
+    seedRandom(seedWithoutEvent());
     ship().repairInTransit(2);
     EXPECT_DOUBLE_EQ(ship().getPhasers().getDamage(), -0.1);
     EXPECT_EQ(output(), "");
 
-    std::srand(seedWithoutEvent());
+    seedRandom(seedWithoutEvent());
     ship().repairInTransit(2);
     EXPECT_TRUE(ship().getPhasers().isRepaired());
     EXPECT_EQ(outputLines(),
@@ -159,7 +158,7 @@ TEST_F(DamageTest, DamageControlIsNotRepairedInTransitWhileDocked) {
     ship().getDamageControl().setDamage(-2);
     ship().dock();
 
-    std::srand(seedWithoutEvent());
+    seedRandom(seedWithoutEvent());
     ship().repairInTransit(8);
 
     EXPECT_DOUBLE_EQ(ship().getDamageControl().getDamage(), -2);
@@ -183,7 +182,7 @@ TEST_F(DamageTest, RandomEventDamagesOrImprovesTheDevicePicked) {
         // A damaged device is repaired first: the event's draws are unchanged by it.
         const double repaired = c.before < 0 ? c.before + 0.8 : c.before;
 
-        std::srand(seed);
+        seedRandom(seed);
         ship().repairInTransit(8);
 
         const std::string report = c.damages

@@ -1,8 +1,7 @@
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "game/Helpers.h"
+#include "game/Random.h"
 #include "support/GameFixture.h"
 
 using ShipTest = GameFixture;
@@ -32,9 +31,9 @@ TEST_F(ShipTest, StartOfMissionRestoresTheShipAndDrawsSectorThenQuadrant) {
     setEnergy(5);
     output();
 
-    std::srand(21);
+    seedRandom(21);
     const int draws[] = {randomInt(8), randomInt(8), randomInt(8), randomInt(8)};
-    std::srand(21);
+    seedRandom(21);
     ship().startMission();
 
     EXPECT_EQ(ship().getEnergy(), Ship::FULL_ENERGY);

@@ -1,16 +1,18 @@
 #include "support/GameFixture.h"
 
-#include <cstdlib>
+#include <cmath>
 #include <iostream>
 
-#include "game/Helpers.h"
 #include "game/Input.h"
+#include "game/PortableRandom.h"
+#include "game/Random.h"
 
 void GameFixture::SetUp() {
     savedInput = std::cin.rdbuf(typed.rdbuf());
     savedOutput = std::cout.rdbuf(printed.rdbuf());
     savedFlags = std::cout.flags();
-    std::srand(1);
+    replaceDrawSource({});
+    seedRandom(1);
     theGame.getGalaxy() = Galaxy();
     Ship& ship = theGame.getShip();
     ship.startMission();
@@ -27,6 +29,8 @@ void GameFixture::TearDown() {
     std::cout.rdbuf(savedOutput);
     std::cout.flags(savedFlags);
     std::cin.clear();
+    replaceDrawSource({});
+    EXPECT_TRUE(scriptedDraws.empty()) << scriptedDraws.size() << " scripted draws left unused";
 }
 
 void GameFixture::type(const std::string& text) {
@@ -77,13 +81,30 @@ void GameFixture::setEnergy(const int energy) { ship().addEnergy(energy - ship()
 void GameFixture::setShields(const int level) { ship().getShields().setLevel(level); }
 
 std::vector<double> GameFixture::replayDraws(const unsigned seed, const int count) {
-    std::srand(seed);
+    seedRandom(seed);
     std::vector<double> draws;
     for (int i = 0; i < count; ++i) {
         draws.push_back(randomUnit());
     }
-    std::srand(seed);
+    seedRandom(seed);
     return draws;
+}
+
+void GameFixture::scriptDraws(std::vector<int> draws) {
+    scriptedDraws.assign(draws.begin(), draws.end());
+    replaceDrawSource([this] {
+        if (scriptedDraws.empty()) {
+            ADD_FAILURE() << "the game drew more than the test scripted";
+            return 0;
+        }
+        const int draw = scriptedDraws.front();
+        scriptedDraws.pop_front();
+        return draw;
+    });
+}
+
+int GameFixture::unitDraw(const double unit) {
+    return static_cast<int>(std::lround(unit * PortableRandom::MAX_DRAW));
 }
 
 std::vector<std::string> linesOf(const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <ios>
 #include <sstream>
 #include <streambuf>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "game/Random.h"
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -43,9 +45,16 @@ protected:
     void setEnergy(int energy);
     void setShields(int level);
 
-    // The first `count` draws of randomUnit() after srand(seed); then seeds again, so the game
-    // meets the same draws.
+    // The first `count` draws of randomUnit() after seedRandom(seed); then seeds again, so the
+    // game meets the same draws.
     static std::vector<double> replayDraws(unsigned seed, int count);
+
+    // The game's next raw draws, in order, in place of the generator; the test fails if the game
+    // asks for more, or leaves some unused.
+    void scriptDraws(std::vector<int> draws);
+    // The raw draw that randomUnit() turns into `unit`, or randomInt(n) into `value` (n > value).
+    static int unitDraw(double unit);
+    static int pickDraw(int value) { return value - 1; }
 
 private:
     std::istringstream typed;
@@ -53,6 +62,7 @@ private:
     std::streambuf* savedInput = nullptr;
     std::streambuf* savedOutput = nullptr;
     std::ios::fmtflags savedFlags{};
+    std::deque<int> scriptedDraws;
 };
 
 // The lines of a text, without their line ends.

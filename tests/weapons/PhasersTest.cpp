@@ -1,10 +1,9 @@
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "galaxy/Galaxy.h"
-#include "game/Helpers.h"
+#include "game/Random.h"
 #include "ship/Ship.h"
 #include "support/GameFixture.h"
 
@@ -134,7 +133,7 @@ TEST_P(PhaserBoundTest, AHitOfFifteenPercentOfTheEnemyEnergyStands) {
     addEnemy(Location(5, 5), 200);
     const Shot shot = shotGiving(c.hit);
     ASSERT_NE(shot.seed, 0u);
-    std::srand(shot.seed);
+    seedRandom(shot.seed);
 
     command("PHA", std::to_string(shot.share) + "\n");
 

@@ -1,0 +1,3 @@
+#include "game/EnemyName.h"
+
+std::string enemyPluralName() { return "Zorathis"; }
