@@ -1,8 +1,10 @@
 #include "galaxy/Course.h"
 
 #include <cassert>
+#include <cmath>
 
 namespace {
+constexpr double POSITIONS_PER_SECTOR = 10000.0;
 // Counter-clockwise from "right"; the ninth row repeats the first so courses above 8 blend back.
 constexpr int ROW_STEPS[] = {0, 0, -1, -1, -1, 0, 1, 1, 1, 0};
 constexpr int COLUMN_STEPS[] = {0, 1, 1, 0, -1, -1, -1, 0, 1, 1};
@@ -14,4 +16,8 @@ CourseStep courseStep(const double course) {
     const double fraction = course - k;
     return {ROW_STEPS[k] + (ROW_STEPS[k + 1] - ROW_STEPS[k]) * fraction,
             COLUMN_STEPS[k] + (COLUMN_STEPS[k + 1] - COLUMN_STEPS[k]) * fraction};
+}
+
+double positionAfter(const double start, const double increment, const int steps) {
+    return std::round((start + steps * increment) * POSITIONS_PER_SECTOR) / POSITIONS_PER_SECTOR;
 }

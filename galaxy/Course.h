@@ -19,6 +19,16 @@ struct TrackResult {
     Location hit;
 };
 
+// A trace through one quadrant's cells, before any move across quadrants.
+struct Trace {
+    TrackOutcome outcome = TrackOutcome::Clear;
+    Location hit;
+    // Where a mover that met something stops: the last sector it passed.
+    Location lastInside;
+    // Where the track ends: the last sector inside, or its first position off the grid.
+    Location end;
+};
+
 struct CourseStep {
     double row = 0;
     double column = 0;
@@ -26,3 +36,8 @@ struct CourseStep {
 
 // For a course from 1 up to, not including, 9.
 CourseStep courseStep(double course);
+
+// Where `steps` steps of `increment` from `start` lead along one axis, to the nearest
+// ten-thousandth of a sector: added up in binary, fractions such as 0.4 fall a hair short of
+// whole sectors, and the computer prints its courses to six figures.
+double positionAfter(double start, double increment, int steps);

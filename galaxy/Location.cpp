@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "galaxy/Course.h"
 #include "game/Random.h"
 
 namespace {
@@ -29,8 +30,8 @@ bool Location::isOutside() const {
 }
 
 int Location::advance(const double rowStep, const double columnStep, const int steps) {
-    row += static_cast<int>(steps * rowStep);
-    column += static_cast<int>(steps * columnStep);
+    row += static_cast<int>(positionAfter(0, rowStep, steps));
+    column += static_cast<int>(positionAfter(0, columnStep, steps));
     return clampToGalaxy();
 }
 

@@ -159,62 +159,58 @@ bool SectorMap::isNextToStarbase(const Ship& ship) const {
 
 TrackResult SectorMap::track(Location& position, const double course, const int steps,
                              std::ostream& out) {
-    return followCourse(position, course, steps, out, nullptr);
+    const Trace trace = this->trace(position, courseStep(course), steps, out);
+    position = trace.end;
+    return {trace.outcome, trace.hit};
 }
 
 TrackResult SectorMap::moveShip(Ship& ship, const double course, const int steps) {
-    return followCourse(ship.location, course, steps, nullDevice, &ship);
-}
-
-TrackResult SectorMap::followCourse(Location& position, const double course, const int steps,
-                                    std::ostream& out, Ship* const movingShip) {
-    const Location startQuadrant = movingShip ? movingShip->getQuadrantLocation() : Location();
-    if (movingShip) {
-        clearCell(position);
-    }
+    const Location startQuadrant = ship.getQuadrantLocation();
+    clearCell(ship.location);
     const CourseStep step = courseStep(course);
-    // The last position reached inside the quadrant: the mover falls back to it, never to a
-    // position recomputed by subtraction, which rounding can put on a sector it never passed.
-    double row = position.row;
-    double column = position.column;
-    TrackResult result;
-    for (int taken = 0; taken < steps; ++taken) {
-        const double nextRow = row + step.row;
-        const double nextColumn = column + step.column;
-        if (isOffGrid(nextRow, nextColumn)) {
-            if (movingShip) {
-                result.outcome =
-                    theGame.getGalaxy().crossQuadrants(*movingShip, step.row, step.column, steps);
-                const bool heldInStartQuadrant =
-                    result.outcome == TrackOutcome::StoppedAtPerimeter &&
-                    movingShip->getQuadrantLocation() == startQuadrant;
-                // Held at the galaxy's edge onto an occupied sector: stop where the track left.
-                if (!heldInStartQuadrant || cellAt(movingShip->location) == SectorContent::Empty) {
-                    row = movingShip->location.row;
-                    column = movingShip->location.column;
-                }
-            } else {
-                result.outcome = TrackOutcome::LeftQuadrant;
-                row = nextRow;
-                column = nextColumn;
-            }
-            break;
+    const Trace trace = this->trace(ship.location, step, steps, nullDevice);
+    TrackResult result{trace.outcome, trace.hit};
+    if (trace.outcome == TrackOutcome::LeftQuadrant) {
+        result.outcome = theGame.getGalaxy().crossQuadrants(ship, step.row, step.column, steps);
+        const bool heldInStartQuadrant = result.outcome == TrackOutcome::StoppedAtPerimeter &&
+                                         ship.getQuadrantLocation() == startQuadrant;
+        // Held at the galaxy's edge onto an occupied sector: stop where the track left.
+        if (heldInStartQuadrant && cellAt(ship.location) != SectorContent::Empty) {
+            ship.location = trace.lastInside;
         }
-        out << "   " << nextRow << ", " << nextColumn << std::endl;
-        const SectorContent content = cellAt(nextRow, nextColumn);
-        if (content != SectorContent::Empty) {
-            result.outcome = outcomeOfMeeting(content);
-            result.hit = Location(nextRow, nextColumn);
-            break;
-        }
-        row = nextRow;
-        column = nextColumn;
+    } else {
+        ship.location = trace.lastInside;
     }
-    position.assign(row, column);
-    if (movingShip && movingShip->getQuadrantLocation() == startQuadrant) {
-        cellAt(position) = SectorContent::Ship;
+    if (ship.getQuadrantLocation() == startQuadrant) {
+        cellAt(ship.location) = SectorContent::Ship;
     }
     return result;
+}
+
+Trace SectorMap::trace(const Location& from, const CourseStep& step, const int steps,
+                       std::ostream& out) const {
+    Trace trace;
+    trace.lastInside = from;
+    trace.end = from;
+    for (int taken = 1; taken <= steps; ++taken) {
+        const double row = positionAfter(from.row, step.row, taken);
+        const double column = positionAfter(from.column, step.column, taken);
+        if (isOffGrid(row, column)) {
+            trace.outcome = TrackOutcome::LeftQuadrant;
+            trace.end = Location(row, column);
+            return trace;
+        }
+        out << "   " << row << ", " << column << std::endl;
+        const SectorContent content = cellAt(row, column);
+        if (content != SectorContent::Empty) {
+            trace.outcome = outcomeOfMeeting(content);
+            trace.hit = Location(row, column);
+            return trace;
+        }
+        trace.lastInside = Location(row, column);
+        trace.end = trace.lastInside;
+    }
+    return trace;
 }
 
 void SectorMap::moveEnemies() {

@@ -56,10 +56,11 @@ public:
     void moveEnemies();
     void enemiesAttack(Ship& ship);
 
-private:
-    TrackResult followCourse(Location& position, double course, int steps, std::ostream& out,
-                             Ship* movingShip);
+    // Steps from `from` until something is met or the grid ends; one line per sector entered
+    // goes to `out`. Reads the cells, changes nothing.
+    Trace trace(const Location& from, const CourseStep& step, int steps, std::ostream& out) const;
 
+private:
     SectorContent cells[GRID_SIZE][GRID_SIZE];
     Location starbase;
     EnemyList enemies;

@@ -346,3 +346,29 @@ INSTANTIATE_TEST_SUITE_P(
                  {1, 5},
                  {1, 4}}),
     caseName<MoveCase>);
+
+// Courses whose increments are binary fractions: the tracks stand on whole sectors all the same.
+TEST_F(GameFixture, TracksLandOnWholeSectorsWhateverTheBinaryFractions) {
+    // Five steps up course 1.4 from row 6 reach row 4, where the enemy ship waits.
+    placeShip(Location(4, 4), Location(6, 2));
+    addEnemy(Location(4, 7), 300);
+    Location torpedo = ship().location;
+    std::ostringstream out;
+
+    const TrackResult hit = sectors().track(torpedo, 1.4, 12, out);
+
+    EXPECT_EQ(linesOf(out.str()), (std::vector<std::string>{"   5.6, 3", "   5.2, 4", "   4.8, 5",
+                                                            "   4.4, 6", "   4, 7"}));
+    EXPECT_EQ(hit.outcome, TrackOutcome::HitEnemy);
+    EXPECT_EQ(hit.hit, Location(4, 7));
+    EXPECT_EQ(torpedo, Location(4, 6));
+
+    // Five steps of course 5.6 from row 1 cross into the quadrant to the left, three rows down.
+    placeShip(Location(4, 4), Location(1, 3));
+
+    const TrackResult crossed = sectors().moveShip(ship(), 5.6, 5);
+
+    EXPECT_EQ(crossed.outcome, TrackOutcome::LeftQuadrant);
+    EXPECT_EQ(ship().getQuadrantLocation(), Location(4, 3));
+    EXPECT_EQ(ship().location, Location(4, 6));
+}

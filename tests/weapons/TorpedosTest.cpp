@@ -182,3 +182,40 @@ TEST_F(TorpedoStarbaseTest, DestroyingTheLastCostsTheCommand) {
     EXPECT_EQ(galaxy().getTotalStarbases(), 0);
     EXPECT_EQ(sectors().getEnemies().front().getEnergy(), 20);
 }
+
+// The computer's torpedo data gives the course to type: from every sector to every other sector
+// of an empty quadrant, a torpedo fired on the course as printed hits.
+TEST_F(TorpedosTest, TheComputersPrintedCourseHitsFromEverySectorToEveryOther) {
+    int misses = 0;
+    for (int from = 0; from < GRID_SIZE * GRID_SIZE; ++from) {
+        for (int to = 0; to < GRID_SIZE * GRID_SIZE; ++to) {
+            if (from == to) {
+                continue;
+            }
+            const Location shipSector(from / GRID_SIZE + 1, from % GRID_SIZE + 1);
+            const Location target(to / GRID_SIZE + 1, to % GRID_SIZE + 1);
+            placeShip(Location(4, 4), shipSector);
+            addEnemy(target, 300);
+            ship().getTorpedos().reload();
+            command("COM", "2\n");
+            const std::string data = output();
+            const std::string::size_type direction = data.find("DIRECTION=");
+            ASSERT_NE(direction, std::string::npos) << data;
+            const std::string course =
+                data.substr(direction + 10, data.find('\n', direction) - direction - 10);
+
+            command("TOR", course + "\n");
+
+            const std::string fired = output();
+            if (fired.find("*** Zorathi Destroyed ***") == std::string::npos) {
+                ++misses;
+                ADD_FAILURE() << "from " << shipSector << " to " << target << " on course "
+                              << course << ":\n"
+                              << fired;
+                sectors().destroyEnemyAt(target);
+                shipQuadrant().purgeDestroyedEnemies();
+            }
+        }
+    }
+    EXPECT_EQ(misses, 0);
+}
