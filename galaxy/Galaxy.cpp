@@ -1,5 +1,7 @@
 #include "galaxy/Galaxy.h"
 
+#include <utility>
+
 #include "ship/Ship.h"
 
 void Galaxy::generate(Ship& ship) {
@@ -22,15 +24,17 @@ void Galaxy::generate(Ship& ship) {
         ship, "\nYour mission begins with your starship located\nin the galactic quadrant %s.\n\n");
 }
 
-Quadrant& Galaxy::getQuadrant(const int row, const int column) {
+const Quadrant& Galaxy::getQuadrant(const int row, const int column) const {
     if (Location(row, column).isOutside()) {
         return Quadrant::outside();
     }
     return quadrants[row - 1][column - 1];
 }
 
-const Quadrant& Galaxy::getQuadrant(const int row, const int column) const {
-    return const_cast<Galaxy&>(*this).getQuadrant(row, column);
+// The quadrants and the outside quadrant are never const themselves: the long range scan marks
+// even the outside quadrant known.
+Quadrant& Galaxy::getQuadrant(const int row, const int column) {
+    return const_cast<Quadrant&>(std::as_const(*this).getQuadrant(row, column));
 }
 
 Quadrant& Galaxy::getShipQuadrant(const Ship& ship) {

@@ -150,7 +150,7 @@ bool Game::playTurn() {
     boost::algorithm::to_upper(command, std::locale());
     const bool goesOn = ship.executeCommand(command) && !ship.isLost();
 #ifdef VOIDFARER_CHECK_MAP
-    abortOnSectorMapFaults(galaxy.getShipQuadrant(ship), ship.location);
+    abortOnSectorMapFaults(ship.quadrant(), ship.location);
 #endif
     return goesOn;
 }
@@ -177,8 +177,8 @@ void Game::setClock(const double now, const double deadline) {
 }
 
 void Game::moveEnemiesAndAttack() {
-    galaxy.getShipQuadrant(ship).getSectors().moveEnemies();
+    ship.sectors().moveEnemies();
     enemiesAttack();
 }
 
-void Game::enemiesAttack() { galaxy.getShipQuadrant(ship).getSectors().enemiesAttack(ship); }
+void Game::enemiesAttack() { ship.sectors().enemiesAttack(ship); }

@@ -36,7 +36,7 @@ bool Engines::execute() {
     ship.undock();
     travel(course, sectors);
     chargeEnergy(sectors);
-    if (ship.getGalaxy().getShipQuadrant(ship).getSectors().isNextToStarbase(ship)) {
+    if (ship.sectors().isNextToStarbase(ship)) {
         ship.dock();
     }
     const bool withinDeadline = theGame.advanceTime(warpFactor < 1 ? 1 : warpFactor);
@@ -76,7 +76,7 @@ bool Engines::refuseForLackOfEnergy(const int sectors, const float warpFactor) c
 void Engines::travel(const double course, const int sectors) {
     const Location startQuadrant = ship.getQuadrantLocation();
     const TrackResult result =
-        ship.getGalaxy().getShipQuadrant(ship).getSectors().moveShip(ship, course, sectors);
+        ship.sectors().moveShip(ship, course, sectors);
     switch (result.outcome) {
         case TrackOutcome::Clear: break;
         case TrackOutcome::Blocked:
@@ -111,7 +111,7 @@ void Engines::reportPerimeter() const {
 }
 
 void Engines::enterShipQuadrant() {
-    ship.getGalaxy().getShipQuadrant(ship).enter(ship, "Now entering %s quadrant...\n\n");
+    ship.quadrant().enter(ship, "Now entering %s quadrant...\n\n");
 }
 
 void Engines::chargeEnergy(const int sectors) {

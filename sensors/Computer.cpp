@@ -99,7 +99,7 @@ void Computer::showStatusReport() const {
 }
 
 void Computer::showTorpedoData() const {
-    const Quadrant& quadrant = ship.getGalaxy().getShipQuadrant(ship);
+    const Quadrant& quadrant = ship.quadrant();
     if (quadrant.getEnemyCount() == 0) {
         reportNothingFound("Science Officer Orsik reports:",
                            "Sensors show no enemy ships in this quadrant.");
@@ -114,7 +114,7 @@ void Computer::showTorpedoData() const {
 }
 
 void Computer::showStarbaseData() const {
-    const Quadrant& quadrant = ship.getGalaxy().getShipQuadrant(ship);
+    const Quadrant& quadrant = ship.quadrant();
     if (quadrant.getStarbaseCount() == 0) {
         reportNothingFound("Mr. Orsik reports,", "Sensors show no starbases in this quadrant.");
         return;

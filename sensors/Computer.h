@@ -13,14 +13,14 @@ public:
     std::string getDescription() const override { return "COM - Library Computer"; }
     bool execute() override;
 
+private:
+    // The menu's functions, by their numbers.
     void showGalacticRecord() const;
     void showStatusReport() const;
     void showTorpedoData() const;
     void showStarbaseData() const;
     void runDirectionCalculator() const;
     void showRegionMap() const;
-
-private:
     void printFunctions() const;
 };
 

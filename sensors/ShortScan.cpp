@@ -19,7 +19,7 @@ bool ShortScan::execute() {
         std::cout << "Shields dropped for docking purposes." << std::endl;
         ship.getShields().setLevel(0);
     }
-    const SectorMap& sectors = ship.getGalaxy().getShipQuadrant(ship).getSectors();
+    const SectorMap& sectors = ship.sectors();
     std::cout << SEPARATOR << std::endl;
     for (int row = 1; row <= GRID_SIZE; ++row) {
         std::cout << sectors.rowText(row) << statusItem(row, shipCondition) << std::endl;
@@ -32,7 +32,7 @@ std::string ShortScan::condition() const {
     if (ship.isDocked()) {
         return "DOCKED";
     }
-    if (ship.getGalaxy().getShipQuadrant(ship).getEnemyCount() > 0) {
+    if (ship.quadrant().getEnemyCount() > 0) {
         return "*RED*";
     }
     return ship.getEnergy() < LOW_ENERGY ? "YELLOW" : "GREEN";

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "galaxy/Enemy.h"
+#include "galaxy/Galaxy.h"
 #include "game/Random.h"
 
 namespace {
@@ -36,7 +37,8 @@ void Ship::startMission() {
     quadrantLocation = randomLocation();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): the dispatch takes its own copy.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the dispatch's interface takes the text by
+// value.
 bool Ship::executeCommand(const std::string command) {
     for (ShipSystem* system : systems) {
         if (system->getCommand() == command) {
@@ -54,6 +56,16 @@ void Ship::printCommandList() const {
         std::cout << "   " << system->getDescription() << std::endl;
     }
 }
+
+Quadrant& Ship::quadrant() { return galaxy.getShipQuadrant(*this); }
+
+const Quadrant& Ship::quadrant() const {
+    return static_cast<const Galaxy&>(galaxy).getShipQuadrant(*this);
+}
+
+SectorMap& Ship::sectors() { return quadrant().getSectors(); }
+
+const SectorMap& Ship::sectors() const { return quadrant().getSectors(); }
 
 bool Ship::consumeEnergy(const int amount) {
     if (hasEnergy(amount)) {

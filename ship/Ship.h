@@ -17,6 +17,8 @@
 #include "weapons/Torpedos.h"
 
 class Galaxy;
+class Quadrant;
+class SectorMap;
 
 class Ship : public ILocatable {
 public:
@@ -56,6 +58,12 @@ public:
             action(*system);
         }
     }
+    template <typename Action>
+    void forEachSystem(Action action) const {
+        for (const ShipSystem* system : systems) {
+            action(*system);
+        }
+    }
     template <typename Measure>
     double sumOverSystems(Measure measure) const {
         double sum = 0;
@@ -71,7 +79,13 @@ public:
     int takeHit(const Location& from, int enemyEnergy);
     void reportDestroyed();
 
-    Galaxy& getGalaxy() const { return galaxy; }
+    Galaxy& getGalaxy() { return galaxy; }
+    const Galaxy& getGalaxy() const { return galaxy; }
+    // The quadrant the ship is in, and its sector map.
+    Quadrant& quadrant();
+    const Quadrant& quadrant() const;
+    SectorMap& sectors();
+    const SectorMap& sectors() const;
     Location getQuadrantLocation() const { return quadrantLocation; }
     void setQuadrantLocation(const Location& quadrant) { quadrantLocation = quadrant; }
 

@@ -6,11 +6,6 @@ namespace {
 constexpr double SMALLEST_REPAIR_LEFT = 0.1;
 }  // namespace
 
-bool ShipSystem::execute() {
-    std::cout << "not implemented yet." << std::endl;
-    return true;
-}
-
 bool ShipSystem::operate() {
     if (isDamaged() && !worksWhileDamaged()) {
         std::cout << std::endl << "*** " << getName() << " is out ***" << std::endl;

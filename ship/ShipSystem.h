@@ -16,7 +16,7 @@ public:
     virtual std::string getCommand() const = 0;
     virtual std::string getDescription() const { return getCommand() + " - " + getName(); }
     // The game's continue flag: false ends the game.
-    virtual bool execute();
+    virtual bool execute() = 0;
     virtual bool isDamaged() const { return damage < 0; }
 
     // The only way a command runs: a damaged device reports itself out and the game goes on.

@@ -10,7 +10,7 @@
 #include "ship/Ship.h"
 
 bool Phasers::execute() {
-    Quadrant& quadrant = ship.getGalaxy().getShipQuadrant(ship);
+    Quadrant& quadrant = ship.quadrant();
     if (quadrant.getEnemyCount() <= 0) {
         std::cout << "Science Officer Orsik reports:" << std::endl
                   << "   'Sensors show no enemy ships in this quadrant'" << std::endl

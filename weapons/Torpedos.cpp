@@ -23,7 +23,7 @@ bool Torpedos::execute() {
     }
     ship.useEnergy(TORPEDO_ENERGY);
     --count;
-    Quadrant& quadrant = ship.getGalaxy().getShipQuadrant(ship);
+    Quadrant& quadrant = ship.quadrant();
     Location torpedo = ship.location;
     const TrackResult result =
         quadrant.getSectors().track(torpedo, course, TORPEDO_RANGE, std::cout);
