@@ -37,8 +37,8 @@ void Ship::startMission() {
     quadrantLocation = randomLocation();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): the dispatch's interface takes the text by
-// value.
+// The dispatch's interface takes the command text by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool Ship::executeCommand(const std::string command) {
     for (ShipSystem* system : systems) {
         if (system->getCommand() == command) {
