@@ -75,8 +75,7 @@ bool Engines::refuseForLackOfEnergy(const int sectors, const float warpFactor) c
 
 void Engines::travel(const double course, const int sectors) {
     const Location startQuadrant = ship.getQuadrantLocation();
-    const TrackResult result =
-        ship.sectors().moveShip(ship, course, sectors);
+    const TrackResult result = ship.sectors().moveShip(ship, course, sectors);
     switch (result.outcome) {
         case TrackOutcome::Clear: break;
         case TrackOutcome::Blocked:
