@@ -2,13 +2,15 @@
 """Builds the game for a prefix of its own, installs it there, and plays it from elsewhere.
 
 The prefix holds a space, so the instructions' path baked into the game must survive quoting.
-Checks that the executable, the instructions and the manual page land where a packager expects
-them, that a staged install (DESTDIR) lays out the same tree, and that the installed game,
-started from an empty directory and answered "y", pages its installed instructions.
+Checks that the executable (stripped, without --strip), the instructions, the manual page, the
+copyright and the changelog land where a packager expects them, that a staged install (DESTDIR)
+lays out the same tree, and that the installed game, started from an empty directory and
+answered "y", pages its installed instructions.
 """
 import argparse
 import os
 import shutil
+import struct
 import subprocess
 import sys
 
@@ -40,10 +42,27 @@ def expect_installed(root, relative, executable=False):
     return path
 
 
+def is_stripped(executable):
+    """True when the ELF file has no symbol table (section type SHT_SYMTAB)."""
+    with open(executable, "rb") as elf:
+        data = elf.read()
+    if data[:4] != b"\x7fELF" or data[4] != 2:
+        return True
+    order = "<" if data[5] == 1 else ">"
+    offset, = struct.unpack_from(order + "Q", data, 0x28)
+    size, count = struct.unpack_from(order + "HH", data, 0x3A)
+    return all(struct.unpack_from(order + "I", data, offset + i * size + 4)[0] != 2
+               for i in range(count))
+
+
 def check_tree(root, source):
-    expect_installed(root, "games/voidfarer", executable=True)
+    game = expect_installed(root, "games/voidfarer", executable=True)
     doc = expect_installed(root, "share/games/voidfarer/voidfarer.doc")
     page = expect_installed(root, "share/man/man6/voidfarer.6")
+    expect_installed(root, "share/doc/voidfarer/copyright")
+    expect_installed(root, "share/doc/voidfarer/changelog")
+    if os.path.isfile(game) and not is_stripped(game):
+        fail(f"{game} keeps its symbols: a plain install should strip it")
     if os.path.isfile(doc):
         with open(doc, "rb") as installed, open(os.path.join(source, "voidfarer.doc"), "rb") as ours:
             if installed.read() != ours.read():
