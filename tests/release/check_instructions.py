@@ -4,12 +4,14 @@
 The pager prints 22 lines, then pauses, and pauses once more at the end, after an empty line of
 its own. So every page starts with its heading, and the last page leaves room for that empty
 line: were it a full page, the player would meet two pauses in a row. The file is plain ASCII
-for any terminal, at most 79 characters a line, and covers every command of the game.
+for any terminal, at most 72 characters a line (it names the 80 by 24 terminal the game needs),
+and covers every command of the game.
 """
 import sys
 
 PAGE_LINES = 22
-WIDTH = 79
+WIDTH = 72
+TERMINAL = "80 by 24"
 COMMANDS = ["NAV", "SRS", "LRS", "PHA", "TOR", "SHE", "DAM", "COM", "XXX"]
 GLYPHS = ["<V>", "]Z[", ">B<"]
 CONDITIONS = ["GREEN", "YELLOW", "*RED*", "DOCKED"]
@@ -36,6 +38,8 @@ def problems(text):
     for command in COMMANDS:
         if not any(line.startswith(command + " - ") for line in lines):
             yield f"no section starts with the command {command}"
+    if TERMINAL not in text:
+        yield f"the terminal size ({TERMINAL}) is never stated"
     for word in GLYPHS + CONDITIONS:
         if word not in text:
             yield f"{word} is never explained"
