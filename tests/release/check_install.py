@@ -12,26 +12,10 @@ import os
 import shutil
 import struct
 import subprocess
-import sys
 
-GAME_TIME_LIMIT_SECONDS = 30
+from release_check import GAME_TIME_LIMIT_SECONDS, PROMPT, fail, finish, run
+
 PAGE_LINES = 22
-PROMPT = "Do you need instructions (y/n): "
-
-failures = []
-
-
-def fail(message):
-    failures.append(message)
-
-
-def run(command, **options):
-    result = subprocess.run(command, capture_output=True, text=True, **options)
-    if result.returncode != 0:
-        sys.exit(f"{' '.join(command)} failed with status {result.returncode}:\n"
-                 f"{result.stdout}{result.stderr}")
-    return result
-
 
 def expect_installed(root, relative, executable=False):
     path = os.path.join(root, relative)
@@ -132,14 +116,8 @@ def main():
     check_manual_page_names(page, prefix)
     check_installed_game_pages(prefix, options.source, os.path.join(work, "elsewhere"))
 
-    if failures:
-        print("install check FAILED")
-        for failure in failures:
-            print("  " + failure)
-        sys.exit(1)
-    print("install check passed: games/, share/games/voidfarer/, share/man/man6/, "
-          "and the instructions found from another directory")
-
+    finish("install check", "games/ (stripped), share/games/voidfarer/, share/man/man6/, "
+           "share/doc/voidfarer/, and the instructions found from another directory")
 
 if __name__ == "__main__":
     main()

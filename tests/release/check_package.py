@@ -17,8 +17,9 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
+
+from release_check import GAME_TIME_LIMIT_SECONDS, PROMPT, fail, finish, run
 
 FILES = {
     "usr/games/voidfarer": "-rwxr-xr-x",
@@ -29,23 +30,6 @@ FILES = {
 }
 COMPRESSED = ["usr/share/man/man6/voidfarer.6.gz", "usr/share/doc/voidfarer/changelog.gz"]
 DESCRIPTION_WIDTH = 80
-GAME_TIME_LIMIT_SECONDS = 30
-PROMPT = "Do you need instructions (y/n): "
-
-failures = []
-
-
-def fail(message):
-    failures.append(message)
-
-
-def run(command, **options):
-    result = subprocess.run(command, capture_output=True, text=True, **options)
-    if result.returncode != 0:
-        sys.exit(f"{' '.join(command)} failed with status {result.returncode}:\n"
-                 f"{result.stdout}{result.stderr}")
-    return result.stdout
-
 
 def project_version(source):
     with open(os.path.join(source, "CMakeLists.txt"), encoding="utf-8") as lists:
@@ -54,10 +38,10 @@ def project_version(source):
 
 def check_fields(package, version):
     def field(name):
-        return run(["dpkg-deb", "--field", package, name]).rstrip("\n")
+        return run(["dpkg-deb", "--field", package, name]).stdout.rstrip("\n")
 
     expected = {"Package": "voidfarer", "Version": version, "Section": "games",
-                "Priority": "optional", "Architecture": run(["dpkg", "--print-architecture"]).strip()}
+                "Priority": "optional", "Architecture": run(["dpkg", "--print-architecture"]).stdout.strip()}
     for name, value in expected.items():
         if field(name) != value:
             fail(f"the field {name} reads {field(name)!r}, not {value!r}")
@@ -77,7 +61,7 @@ def check_fields(package, version):
 
 def check_contents(package):
     listed = {}
-    for line in run(["dpkg-deb", "--contents", package]).splitlines():
+    for line in run(["dpkg-deb", "--contents", package]).stdout.splitlines():
         mode, owner, _size, _date, _time, path = line.split(None, 5)
         listed[path.removeprefix("./").rstrip("/")] = (mode, owner)
     files = {path: entry for path, entry in listed.items() if not entry[0].startswith("d")}
@@ -109,7 +93,7 @@ def check_unpacked(tree, source, version):
         latest = log.readline()
     if not latest.startswith(f"voidfarer ({version}) "):
         fail(f"the changelog's latest entry {latest.strip()!r} is not version {version}")
-    described = run(["file", "-b", os.path.join(tree, "usr/games/voidfarer")])
+    described = run(["file", "-b", os.path.join(tree, "usr/games/voidfarer")]).stdout
     if "ELF" not in described or ", stripped" not in described:
         fail(f"the packaged game is not a stripped executable: {described.strip()}")
 
@@ -201,15 +185,9 @@ def main():
     if installed:
         check_install_and_removal(options.package, paths, options.source)
 
-    if failures:
-        print(f"{options.package}: FAILED")
-        for failure in failures:
-            print("  " + failure)
-        sys.exit(1)
-    print(f"{options.package}: fields, files and lintian clean"
-          + ("; installed, played, paged and removed" if installed else
-             "; not installed here (that needs CI=true and root)"))
-
+    finish(f"{options.package}:", "fields, files and lintian clean"
+           + ("; installed, played, paged and removed" if installed else
+              "; not installed here (that needs CI=true and root)"))
 
 if __name__ == "__main__":
     main()
