@@ -9,11 +9,12 @@ purpose=${1:-test}
 
 # A compiler, CMake, make and Boost's headers build the game; nothing more is needed to play.
 play=(g++ cmake make libboost-dev)
-# dpkg-shlibdeps and file find the libraries the package depends on; lintian checks it.
-package=(dpkg-dev file lintian)
-# clang with its runtimes builds the fuzz target; clang-tidy, clang-format and valgrind check.
-test=(clang libclang-rt-14-dev clang-tidy clang-format valgrind libgtest-dev faketime python3
-  mandoc groff-base)
+# dpkg-shlibdeps and file find the libraries the package depends on.
+package=(dpkg-dev file)
+# clang with its runtimes builds the fuzz target; clang-tidy, clang-format, valgrind and lintian
+# check.
+test=(clang libclang-rt-14-dev clang-tidy clang-format valgrind lintian libgtest-dev faketime
+  python3 mandoc groff-base)
 
 case "$purpose" in
   play) needed=("${play[@]}") ;;
