@@ -39,6 +39,10 @@ step "valgrind memcheck over the scripted games"
 VOIDFARER_GAME_WRAPPER="valgrind -q --error-exitcode=99 --leak-check=full --show-leak-kinds=all --errors-for-leak-kinds=all" \
   ctest --test-dir build/release -j "$jobs" --output-on-failure -R '^e2e\.'
 
+# Where CI runs as root, the package is also installed, played and removed again.
+step "Debian package"
+python3 tests/release/check_package.py --source . "$(bash tools/package.sh)"
+
 build_and_test build/sanitize -DCMAKE_CXX_COMPILER=g++ -DVOIDFARER_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 
 step "fuzzing whole games for 60 s"

@@ -242,6 +242,25 @@ TEST_F(EnginesTest, MoveEndingNextToAStarbaseDocksResuppliesAndTheScanShowsIt) {
     EXPECT_EQ(ship().getShields().getLevel(), 0);
 }
 
+// Nothing announces docking but the scan; without it, damage control's repair offer shows it.
+TEST_F(EnginesTest, DockingWithTheScanDamagedShowsOnlyInDamageControlsOffer) {
+    addStarbase(Location(4, 7));
+    ship().getShortScan().setDamage(-1);
+    seedQuietTransit();
+
+    command("NAV", "1\n0.25\n");
+
+    EXPECT_TRUE(ship().isDocked());
+    const std::string moved = output();
+    EXPECT_EQ(moved.find("DOCKED"), std::string::npos) << moved;
+    EXPECT_EQ(moved.find("dock"), std::string::npos) << moved;
+    EXPECT_NE(moved.find("*** Short Range Scan is out ***"), std::string::npos) << moved;
+
+    command("DAM", "n\n");
+
+    EXPECT_NE(output().find("Will you authorize the repair order (Y/N)?"), std::string::npos);
+}
+
 TEST_F(EnginesTest, MoveStoppedInFrontOfAnObjectReportsBadNavigation) {
     struct Case {
         Location quadrant;

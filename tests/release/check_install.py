@@ -2,34 +2,20 @@
 """Builds the game for a prefix of its own, installs it there, and plays it from elsewhere.
 
 The prefix holds a space, so the instructions' path baked into the game must survive quoting.
-Checks that the executable, the instructions and the manual page land where a packager expects
-them, that a staged install (DESTDIR) lays out the same tree, and that the installed game,
-started from an empty directory and answered "y", pages its installed instructions.
+Checks that the executable (stripped, without --strip), the instructions, the manual page, the
+copyright and the changelog land where a packager expects them, that a staged install (DESTDIR)
+lays out the same tree, and that the installed game, started from an empty directory and
+answered "y", pages its installed instructions.
 """
 import argparse
 import os
 import shutil
+import struct
 import subprocess
-import sys
 
-GAME_TIME_LIMIT_SECONDS = 30
+from release_check import GAME_TIME_LIMIT_SECONDS, PROMPT, fail, finish, run
+
 PAGE_LINES = 22
-PROMPT = "Do you need instructions (y/n): "
-
-failures = []
-
-
-def fail(message):
-    failures.append(message)
-
-
-def run(command, **options):
-    result = subprocess.run(command, capture_output=True, text=True, **options)
-    if result.returncode != 0:
-        sys.exit(f"{' '.join(command)} failed with status {result.returncode}:\n"
-                 f"{result.stdout}{result.stderr}")
-    return result
-
 
 def expect_installed(root, relative, executable=False):
     path = os.path.join(root, relative)
@@ -40,10 +26,27 @@ def expect_installed(root, relative, executable=False):
     return path
 
 
+def is_stripped(executable):
+    """True when the ELF file has no symbol table (section type SHT_SYMTAB)."""
+    with open(executable, "rb") as elf:
+        data = elf.read()
+    if data[:4] != b"\x7fELF" or data[4] != 2:
+        return True
+    order = "<" if data[5] == 1 else ">"
+    offset, = struct.unpack_from(order + "Q", data, 0x28)
+    size, count = struct.unpack_from(order + "HH", data, 0x3A)
+    return all(struct.unpack_from(order + "I", data, offset + i * size + 4)[0] != 2
+               for i in range(count))
+
+
 def check_tree(root, source):
-    expect_installed(root, "games/voidfarer", executable=True)
+    game = expect_installed(root, "games/voidfarer", executable=True)
     doc = expect_installed(root, "share/games/voidfarer/voidfarer.doc")
     page = expect_installed(root, "share/man/man6/voidfarer.6")
+    expect_installed(root, "share/doc/voidfarer/copyright")
+    expect_installed(root, "share/doc/voidfarer/changelog")
+    if os.path.isfile(game) and not is_stripped(game):
+        fail(f"{game} keeps its symbols: a plain install should strip it")
     if os.path.isfile(doc):
         with open(doc, "rb") as installed, open(os.path.join(source, "voidfarer.doc"), "rb") as ours:
             if installed.read() != ours.read():
@@ -113,14 +116,8 @@ def main():
     check_manual_page_names(page, prefix)
     check_installed_game_pages(prefix, options.source, os.path.join(work, "elsewhere"))
 
-    if failures:
-        print("install check FAILED")
-        for failure in failures:
-            print("  " + failure)
-        sys.exit(1)
-    print("install check passed: games/, share/games/voidfarer/, share/man/man6/, "
-          "and the instructions found from another directory")
-
+    finish("install check", "games/ (stripped), share/games/voidfarer/, share/man/man6/, "
+           "share/doc/voidfarer/, and the instructions found from another directory")
 
 if __name__ == "__main__":
     main()

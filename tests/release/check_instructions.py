@@ -4,15 +4,48 @@
 The pager prints 22 lines, then pauses, and pauses once more at the end, after an empty line of
 its own. So every page starts with its heading, and the last page leaves room for that empty
 line: were it a full page, the player would meet two pauses in a row. The file is plain ASCII
-for any terminal, at most 79 characters a line, and covers every command of the game.
+for any terminal, at most 72 characters a line (it names the 80 by 24 terminal the game needs),
+and covers every command of the game. Every answer of the computer that it quotes, and every
+warp move of its worked trip, is one that a release scripted game gets from the real game.
 """
+import glob
+import os
+import re
 import sys
 
 PAGE_LINES = 22
-WIDTH = 79
+WIDTH = 72
+TERMINAL = "80 by 24"
 COMMANDS = ["NAV", "SRS", "LRS", "PHA", "TOR", "SHE", "DAM", "COM", "XXX"]
 GLYPHS = ["<V>", "]Z[", ">B<"]
 CONDITIONS = ["GREEN", "YELLOW", "*RED*", "DOCKED"]
+RELEASE_SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e",
+                               "release_*.play")
+COMPUTER_ANSWER = re.compile(r"(DIRECTION=|DISTANCE = )(\d+(?:\.\d+)?)")
+WARP_MOVE = re.compile(r'"(nav \d+(?:\.\d+)? \d+(?:\.\d+)?)"')
+
+
+def played_in_release_scripts():
+    """The lines the release scripts type, and the output lines they expect."""
+    typed, shown = set(), set()
+    for path in glob.glob(RELEASE_SCRIPTS):
+        with open(path, encoding="utf-8") as script:
+            for line in script.read().split("\n"):
+                if line.startswith("< "):
+                    typed.add(line[2:])
+                elif line[:2] in ("> ", "| "):
+                    shown.add(line[2:])
+    return typed, shown
+
+
+def unpinned_examples(text):
+    typed, shown = played_in_release_scripts()
+    for label, value in COMPUTER_ANSWER.findall(text):
+        if not any(label + value == line.strip() or line.endswith(label + value) for line in shown):
+            yield f"the computer's {label}{value} is shown by no release scripted game"
+    for move in WARP_MOVE.findall(text):
+        if move not in typed:
+            yield f"the move {move!r} is played by no release scripted game"
 
 
 def problems(text):
@@ -36,9 +69,12 @@ def problems(text):
     for command in COMMANDS:
         if not any(line.startswith(command + " - ") for line in lines):
             yield f"no section starts with the command {command}"
+    if TERMINAL not in text:
+        yield f"the terminal size ({TERMINAL}) is never stated"
     for word in GLYPHS + CONDITIONS:
         if word not in text:
             yield f"{word} is never explained"
+    yield from unpinned_examples(text)
 
 
 def main():

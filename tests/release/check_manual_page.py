@@ -3,13 +3,21 @@
 
 mandoc -Tlint reports errors, warnings and style faults; groff with every warning on (-ww)
 reports what man(1) would stumble on when it formats the page. Either one saying anything fails
-the check. The page must also describe each of the nine commands.
+the check. The page must also describe each of the nine commands, keep the sections of a section
+6 page in their usual order, quote every prompt so that no word of it is hyphenated, and give as
+its example the first patrol of the scripted game, with the same frozen clock.
 """
+import os
+import re
 import shutil
 import subprocess
 import sys
 
 COMMANDS = ["NAV", "SRS", "LRS", "PHA", "TOR", "SHE", "DAM", "COM", "XXX"]
+LEADING_SECTIONS = ["NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS"]
+TRAILING_SECTIONS = ["ENVIRONMENT", "FILES", "EXIT STATUS", "EXAMPLES", "SEE ALSO", "BUGS"]
+FIRST_PATROL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e",
+                            "release_first_patrol.play")
 LINTERS = [
     ["mandoc", "-Tlint", "-W", "style"],
     ["groff", "-man", "-ww", "-z"],
@@ -30,6 +38,22 @@ def problems(page):
     for command in COMMANDS:
         if f".B {command}" not in lines:
             yield f"the page has no entry for the command {command}"
+    sections = [line[4:].strip('"') for line in lines if line.startswith(".SH ")]
+    leading, trailing = len(LEADING_SECTIONS), len(TRAILING_SECTIONS)
+    if (sections[:leading] != LEADING_SECTIONS or sections[-trailing:] != TRAILING_SECTIONS
+            or len(sections) <= leading + trailing):
+        yield (f"the sections run {sections}: expected {LEADING_SECTIONS}, the game's own, "
+               f"then {TRAILING_SECTIONS}")
+    source = "\n".join(lines)
+    for quoted in re.findall(r"\\\(lq(.*?)\\\(rq", source, re.S):
+        bare = re.findall(r"(?<![\\%\w])[A-Za-z]{2,}", quoted)
+        if bare:
+            yield f"the quoted {quoted!r} leaves {bare} open to hyphenation (mark them with \\%)"
+    with open(FIRST_PATROL, encoding="utf-8") as script:
+        clock = re.search(r"^@clock (.+)$", script.read(), re.M).group(1)
+    example = f"faketime \\-f \\(aq{clock.replace('-', chr(92) + '-')}\\(aq voidfarer"
+    if example not in source:
+        yield f"EXAMPLES does not start the first patrol with {example!r}"
 
 
 def main():

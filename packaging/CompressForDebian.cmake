@@ -1,0 +1,10 @@
+# Runs inside cpack on the staged tree, before the package is made: compresses each file that
+# Debian keeps compressed, at the highest level and without a time stamp, as lintian expects.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+foreach(relative IN LISTS CPACK_VOIDFARER_COMPRESSED_FILES)
+  set(path "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/${relative}")
+  if(NOT EXISTS "${path}")
+    message(FATAL_ERROR "${relative} is missing from the staged package")
+  endif()
+  execute_process(COMMAND "${GZIP_PROGRAM}" -9 -n -f "${path}" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
