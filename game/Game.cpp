@@ -3,13 +3,15 @@
 #include <boost/algorithm/string/case_conv.hpp>
 #include <cmath>
 #include <ctime>
-#include <fstream>
+#include <cstddef>
 #include <iostream>
 #include <locale>
+#include <sstream>
 #include <string>
 
 #include "game/Input.h"
 #include "game/Random.h"
+#include "game/RegularFile.h"
 #ifdef VOIDFARER_CHECK_MAP
 #include "galaxy/MapInvariants.h"
 #endif
@@ -23,6 +25,8 @@ Game theGame;
 namespace {
 
 constexpr int PAGE_LINES = 22;
+// Far more than any instructions need, and little enough to hold whole.
+constexpr std::size_t LARGEST_INSTRUCTIONS = 1048576;
 
 void printBanner() {
     std::cout << std::endl << std::endl;
@@ -51,20 +55,11 @@ void printShipPicture() {
     std::cout << "       The USS Valkoranth --- VKR - 2264" << std::endl << std::endl << std::endl;
 }
 
-}  // namespace
-
-void showInstructions() {
-    std::ifstream file(instructionsFileName);
-    if (!file.is_open()) {
-        file.open(VOIDFARER_INSTALLED_DOC);
-    }
-    if (!file.is_open()) {
-        std::cout << "Cannot open the instructions file \"" << instructionsFileName << "\"."
-                  << std::endl;
-    }
+// The file's end is tested before each line is read, so a last line end gives one empty line.
+void pageText(const std::string& text) {
+    std::istringstream file(text);
     std::string line;
     int linesOnPage = 0;
-    // A stream that stops being good before its end still ends the pager.
     while (file.good()) {
         std::getline(file, line);
         std::cout << line << std::endl;
@@ -73,7 +68,19 @@ void showInstructions() {
             linesOnPage = 0;
         }
     }
-    file.close();
+}
+
+}  // namespace
+
+void showInstructions() {
+    std::string text;
+    if (readRegularFile(instructionsFileName, LARGEST_INSTRUCTIONS, text) ||
+        readRegularFile(VOIDFARER_INSTALLED_DOC, LARGEST_INSTRUCTIONS, text)) {
+        pageText(text);
+    } else {
+        std::cout << "Cannot open the instructions file \"" << instructionsFileName << "\"."
+                  << std::endl;
+    }
     input::pressEnter();
 }
 

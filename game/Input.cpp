@@ -4,11 +4,26 @@
 #include <iostream>
 #include <limits>
 
+#include "game/InputBuffer.h"
+#include "game/StreamFailure.h"
+
 namespace input {
 namespace {
 
 // A formatted read leaves its line end unread; the pause must not take that for an Enter.
 bool linePending = false;
+
+// Consumes a word or number too long to be one; only the game's own buffer can tell. The prompt
+// goes out before anything is read.
+bool skippedOverlongWord() {
+    checkOutputWritten();
+    auto* const buffer = dynamic_cast<InputBuffer*>(std::cin.rdbuf());
+    if (buffer == nullptr || !std::cin.good() || !buffer->discardOverlongWord()) {
+        return false;
+    }
+    linePending = true;
+    return true;
+}
 
 template <typename Value>
 bool readFormatted(Value& value) {
@@ -21,13 +36,33 @@ bool readFormatted(Value& value) {
     return read;
 }
 
+// A number too long to be one fails as a number that does not fit, with nothing of it left.
+template <typename Number>
+bool readNumber(Number& value) {
+    if (skippedOverlongWord()) {
+        std::cin.setstate(std::ios::failbit);
+        return false;
+    }
+    return readFormatted(value);
+}
+
 }  // namespace
 
-bool readWord(std::string& word) { return readFormatted(word); }
-bool readChar(char& answer) { return readFormatted(answer); }
-bool readInt(int& value) { return readFormatted(value); }
-bool readReal(double& value) { return readFormatted(value); }
-bool readFloat(float& value) { return readFormatted(value); }
+bool readWord(std::string& word) {
+    if (skippedOverlongWord()) {
+        word.clear();
+        return true;
+    }
+    return readFormatted(word);
+}
+
+bool readChar(char& answer) {
+    checkOutputWritten();
+    return readFormatted(answer);
+}
+bool readInt(int& value) { return readNumber(value); }
+bool readReal(double& value) { return readNumber(value); }
+bool readFloat(float& value) { return readNumber(value); }
 
 bool readWholeNumber(int& value) {
     if (!readInt(value)) {
@@ -46,6 +81,7 @@ void clearFailedRead() { std::cin.clear(); }
 
 void pressEnter() {
     std::cout << "\n====Press [Enter] to continue ====";
+    checkOutputWritten();
     if (std::cin.fail() && !std::cin.eof()) {
         std::cin.clear();
     }

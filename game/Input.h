@@ -9,6 +9,10 @@ namespace input {
 
 // Each formatted read skips leading white space and leaves the rest of the line pending.
 // A read returns false when the answer is missing or, for numbers, not a number that fits.
+// A word or number longer than InputBuffer::LONGEST_WORD bytes is consumed whole: as a word it
+// reads as the empty word, which names nothing; as a number it does not fit.
+// Before reading, each makes sure that what the game printed has been written, and ends the run
+// if it cannot be (checkOutputWritten).
 bool readWord(std::string& word);
 bool readChar(char& answer);
 bool readInt(int& value);

@@ -1,0 +1,32 @@
+#include "game/DescriptorSource.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+std::ptrdiff_t DescriptorSource::read(char* const buffer, const std::size_t capacity) {
+    while (true) {
+        const ssize_t count = ::read(descriptor, buffer, capacity);
+        if (count >= 0) {
+            return count;
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        // Whoever started the game may have left the descriptor non-blocking.
+        if ((errno != EAGAIN && errno != EWOULDBLOCK) || !waitUntilReady()) {
+            return -1;
+        }
+    }
+}
+
+bool DescriptorSource::waitUntilReady() const {
+    pollfd ready{descriptor, POLLIN, 0};
+    while (poll(&ready, 1, -1) < 0) {
+        if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,60 @@
+#include "game/InputBuffer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+#include "game/StreamFailure.h"
+
+namespace {
+
+// The blanks of formatted extraction in the classic locale, which the game never changes.
+bool isBlank(const char byte) { return std::isspace(static_cast<unsigned char>(byte)) != 0; }
+
+}  // namespace
+
+bool InputBuffer::discardOverlongWord() {
+    while (pending() > 0 || fetch()) {
+        if (!isBlank(*gptr())) {
+            break;
+        }
+        gbump(1);
+    }
+    while (pending() <= LONGEST_WORD && fetch()) {
+    }
+    const char* const wordEnd = std::find_if(gptr(), egptr(), isBlank);
+    if (static_cast<std::size_t>(wordEnd - gptr()) <= LONGEST_WORD) {
+        return false;
+    }
+    do {
+        char* const blank = std::find_if(gptr(), egptr(), isBlank);
+        setg(eback(), blank, egptr());
+    } while (pending() == 0 && fetch());
+    return true;
+}
+
+InputBuffer::int_type InputBuffer::underflow() {
+    if (pending() == 0 && !fetch()) {
+        return traits_type::eof();
+    }
+    return traits_type::to_int_type(*gptr());
+}
+
+bool InputBuffer::fetch() {
+    if (ended) {
+        return false;
+    }
+    const std::size_t kept = pending();
+    if (kept > 0) {
+        std::memmove(bytes.data(), gptr(), kept);
+    }
+    char* const free = bytes.data() + kept;
+    const std::ptrdiff_t read = source.read(free, bytes.size() - kept);
+    if (read < 0) {
+        abandonRun("cannot read standard input", errno);
+    }
+    setg(bytes.data(), bytes.data(), free + read);
+    ended = read == 0;
+    return !ended;
+}

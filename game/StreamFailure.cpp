@@ -1,0 +1,20 @@
+#include "game/StreamFailure.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+void abandonRun(const std::string& failure, const int error) {
+    std::cerr << "voidfarer: " << failure << ": " << std::strerror(error) << std::endl;
+    std::exit(EXIT_FAILURE);
+}
+
+void checkOutputWritten() {
+    std::cout.flush();
+    // A failed write leaves the stream bad and every later write undone, so errno still holds
+    // the reason of the write that failed.
+    if (std::cout.bad()) {
+        abandonRun("cannot write to standard output", errno);
+    }
+}
