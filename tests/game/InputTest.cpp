@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/Input.h"
+#include "game/InputBuffer.h"
 #include "support/GameFixture.h"
 
 using InputTest = GameFixture;
@@ -110,4 +111,82 @@ TEST_F(InputTest, ReadsLeaveTheRestOfTheLineForTheNextRead) {
     EXPECT_EQ(course, 4.5);
     EXPECT_EQ(answer, 'y');
     EXPECT_FALSE(input::readWord(word));
+}
+
+TEST_F(InputTest, AWordTooLongToBeOneReadsAsTheEmptyWordAndIsGoneWhole) {
+    const std::string longest(InputBuffer::LONGEST_WORD, 'v');
+    const std::string overlong = longest + "v";
+    struct Case {
+        std::string typed;
+        std::string word;
+    };
+    const Case cases[] = {
+        {longest + " nav\n", longest},
+        {overlong + " nav\n", ""},
+        {"\n\n  " + std::string(1000000, '\0') + "\nnav\n", ""},
+    };
+    for (const Case& c : cases) {
+        type(c.typed);
+        std::string word = "before";
+        EXPECT_TRUE(input::readWord(word));
+        EXPECT_EQ(word, c.word);
+        EXPECT_TRUE(input::readWord(word));
+        EXPECT_EQ(word, "nav");
+    }
+    type(overlong);
+    std::string word = "before";
+    EXPECT_TRUE(input::readWord(word));
+    EXPECT_EQ(word, "");
+    EXPECT_FALSE(input::readWord(word));
+}
+
+TEST_F(InputTest, ANumberTooLongToBeOneDoesNotFitAndIsGoneWhole) {
+    const std::string digits(InputBuffer::LONGEST_WORD, '9');
+    struct Case {
+        std::string typed;
+        bool readsInt;
+        bool readsReal;
+        std::string left;
+    };
+    const Case cases[] = {
+        // Up to the bound a number reads as ever: as far as it goes, or not at all.
+        {"12" + std::string(InputBuffer::LONGEST_WORD - 2, 'x') + " nav\n", true, true,
+         std::string(InputBuffer::LONGEST_WORD - 2, 'x')},
+        {digits + " nav\n", false, true, "nav"},
+        {"12" + std::string(InputBuffer::LONGEST_WORD - 1, 'x') + " nav\n", false, false, "nav"},
+        {"1" + digits + " nav\n", false, false, "nav"},
+        {std::string(300, '-') + "\tnav\n", false, false, "nav"},
+    };
+    for (const Case& c : cases) {
+        for (const bool real : {false, true}) {
+            type(c.typed);
+            int whole = 7;
+            double fraction = 7;
+            const bool read = real ? input::readReal(fraction) : input::readInt(whole);
+            EXPECT_EQ(read, real ? c.readsReal : c.readsInt) << c.typed;
+            if (!read) {
+                EXPECT_EQ(whole, 7);
+                EXPECT_EQ(fraction, 7);
+            }
+            input::clearFailedRead();
+            std::string word;
+            EXPECT_TRUE(input::readWord(word));
+            EXPECT_EQ(word, c.left) << c.typed;
+        }
+    }
+}
+
+TEST_F(InputTest, AFailedReadLeavesEvenAnOverlongWordForTheCommandPrompt) {
+    type("abc " + std::string(300, '9') + " nav\n");
+    int value = 7;
+    EXPECT_FALSE(input::readInt(value));
+    EXPECT_FALSE(input::readInt(value));
+    input::clearFailedRead();
+    std::string word;
+    EXPECT_TRUE(input::readWord(word));
+    EXPECT_EQ(word, "abc");
+    EXPECT_TRUE(input::readWord(word));
+    EXPECT_EQ(word, "");
+    EXPECT_TRUE(input::readWord(word));
+    EXPECT_EQ(word, "nav");
 }

@@ -8,7 +8,7 @@
 #include "game/Random.h"
 
 void GameFixture::SetUp() {
-    savedInput = std::cin.rdbuf(typed.rdbuf());
+    savedInput = std::cin.rdbuf();
     savedOutput = std::cout.rdbuf(printed.rdbuf());
     savedFlags = std::cout.flags();
     replaceDrawSource({});
@@ -34,8 +34,10 @@ void GameFixture::TearDown() {
 }
 
 void GameFixture::type(const std::string& text) {
-    typed.str(text);
-    typed.clear();
+    typedBuffer.reset();
+    typed.emplace(text);
+    typedBuffer.emplace(*typed);
+    std::cin.rdbuf(&*typedBuffer);
     std::cin.clear();
     input::forgetPendingLine();
 }

@@ -6,13 +6,16 @@
 
 #include <deque>
 #include <ios>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <vector>
 
 #include "game/Game.h"
+#include "game/InputBuffer.h"
 #include "game/Random.h"
+#include "support/TextSource.h"
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -27,7 +30,8 @@ protected:
     Quadrant& shipQuadrant() { return galaxy().getShipQuadrant(ship()); }
     SectorMap& sectors() { return shipQuadrant().getSectors(); }
 
-    // What the player types; replaces any input not yet read.
+    // What the player types, read through the game's own input buffer; replaces any input not
+    // yet read.
     void type(const std::string& text);
     // Everything printed since the last call.
     std::string output();
@@ -57,7 +61,8 @@ protected:
     static int pickDraw(int value) { return value - 1; }
 
 private:
-    std::istringstream typed;
+    std::optional<TextSource> typed;
+    std::optional<InputBuffer> typedBuffer;
     std::ostringstream printed;
     std::streambuf* savedInput = nullptr;
     std::streambuf* savedOutput = nullptr;

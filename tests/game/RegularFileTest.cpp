@@ -1,0 +1,71 @@
+#include "game/RegularFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr std::size_t LARGEST = 1048576;
+
+// A fresh directory for the files of one test, gone with it.
+class Scratch {
+public:
+    Scratch() {
+        char name[] = "/tmp/regular-file-XXXXXX";
+        if (mkdtemp(name) == nullptr) {
+            ADD_FAILURE() << "no scratch directory";
+        }
+        directory = name;
+    }
+    ~Scratch() { std::filesystem::remove_all(directory); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    std::string path(const std::string& name) const { return directory + "/" + name; }
+    std::string file(const std::string& name, const std::string& text) const {
+        std::ofstream(path(name), std::ios::binary) << text;
+        return path(name);
+    }
+
+private:
+    std::string directory;
+};
+
+}  // namespace
+
+TEST(RegularFileTest, ReadsASmallRegularFileWhole) {
+    const Scratch scratch;
+    const std::string cases[] = {"", "Line 1\nLine 2\n", "no line end", std::string(LARGEST, 'x')};
+    for (const std::string& contents : cases) {
+        std::string text = "before";
+        EXPECT_TRUE(readRegularFile(scratch.file("doc", contents).c_str(), LARGEST, text));
+        EXPECT_EQ(text, contents);
+    }
+}
+
+TEST(RegularFileTest, RefusesWhatIsNoSmallRegularFileWithoutWaiting) {
+    const Scratch scratch;
+    ASSERT_EQ(mkfifo(scratch.path("fifo").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", scratch.path("zero").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/urandom", scratch.path("random").c_str()), 0);
+    ASSERT_EQ(mkdir(scratch.path("directory").c_str(), 0700), 0);
+    const std::string cases[] = {
+        scratch.file("large", std::string(LARGEST + 1, 'x')),
+        scratch.path("fifo"),
+        scratch.path("zero"),
+        scratch.path("random"),
+        scratch.path("directory"),
+        scratch.path("missing"),
+    };
+    for (const std::string& path : cases) {
+        std::string text = "before";
+        EXPECT_FALSE(readRegularFile(path.c_str(), LARGEST, text)) << path;
+        EXPECT_EQ(text, "before") << path;
+    }
+}
