@@ -4,8 +4,9 @@
 The prefix holds a space, so the instructions' path baked into the game must survive quoting.
 Checks that the executable (stripped, without --strip), the instructions, the manual page, the
 copyright and the changelog land where a packager expects them, that a staged install (DESTDIR)
-lays out the same tree, and that the installed game, started from an empty directory and
-answered "y", pages its installed instructions.
+lays out the same tree, and that the installed game, started from another directory and answered
+"y", pages its installed instructions, also when what stands there under the instructions' name
+is no file it can page.
 """
 import argparse
 import os
@@ -65,29 +66,52 @@ def check_manual_page_names(page, prefix):
         fail(f"{page} does not name the installed instructions under {prefix}")
 
 
+def write_large_file(path):
+    with open(path, "wb") as large:
+        large.write(b"x" * ((1 << 20) + 1))
+
+
+# What may stand under the instructions' name in the player's directory without being a file the
+# game can page: the installed instructions are paged instead.
+NOT_PAGED_HERE = {
+    "nothing": lambda path: None,
+    "a directory": os.mkdir,
+    "a FIFO with no writer": os.mkfifo,
+    "a link to /dev/zero": lambda path: os.symlink("/dev/zero", path),
+    "a file of more than 1 MiB": write_large_file,
+}
+
+
 def check_installed_game_pages(prefix, source, elsewhere):
-    os.makedirs(elsewhere)
     game = os.path.join(prefix, "games", "voidfarer")
-    try:
-        result = subprocess.run([game], input=b"y\n", cwd=elsewhere, capture_output=True,
-                                timeout=GAME_TIME_LIMIT_SECONDS)
-    except subprocess.TimeoutExpired:
-        fail(f"the installed game did not end within {GAME_TIME_LIMIT_SECONDS} s")
-        return
-    if result.returncode != 0:
-        fail(f"the installed game ended with status {result.returncode}")
     with open(os.path.join(source, "voidfarer.doc"), encoding="ascii") as doc:
         first_page = doc.read().split("\n")[:PAGE_LINES]
+    for number, (kind, make) in enumerate(NOT_PAGED_HERE.items()):
+        directory = os.path.join(elsewhere, str(number))
+        os.makedirs(directory)
+        make(os.path.join(directory, "voidfarer.doc"))
+        check_pages_installed_copy(game, directory, first_page, f"with {kind} as voidfarer.doc")
+
+
+def check_pages_installed_copy(game, directory, first_page, where):
+    try:
+        result = subprocess.run([game], input=b"y\n", cwd=directory, capture_output=True,
+                                timeout=GAME_TIME_LIMIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        fail(f"the installed game, run {where}, did not end within {GAME_TIME_LIMIT_SECONDS} s")
+        return
+    if result.returncode != 0:
+        fail(f"the installed game, run {where}, ended with status {result.returncode}")
     shown = result.stdout.decode("latin-1").split("\n")
     start = next((i for i, line in enumerate(shown) if line.startswith(PROMPT)), None)
     if start is None:
-        fail("the installed game never asked whether the player needs instructions")
+        fail(f"the installed game, run {where}, never asked whether the player needs instructions")
         return
     shown[start] = shown[start][len(PROMPT):]
     if shown[start:start + PAGE_LINES] != first_page:
         context = "\n".join(f"    {line!r}" for line in shown[start:start + 4])
-        fail("the installed game, run from an empty directory, does not page its installed "
-             f"instructions; after the prompt it shows:\n{context}")
+        fail(f"the installed game, run {where}, does not page its installed instructions; after "
+             f"the prompt it shows:\n{context}")
 
 
 def main():
@@ -117,7 +141,7 @@ def main():
     check_installed_game_pages(prefix, options.source, os.path.join(work, "elsewhere"))
 
     finish("install check", "games/ (stripped), share/games/voidfarer/, share/man/man6/, "
-           "share/doc/voidfarer/, and the instructions found from another directory")
+           "share/doc/voidfarer/, and the instructions found from other directories")
 
 if __name__ == "__main__":
     main()
