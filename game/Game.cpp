@@ -2,8 +2,8 @@
 
 #include <boost/algorithm/string/case_conv.hpp>
 #include <cmath>
-#include <ctime>
 #include <cstddef>
+#include <ctime>
 #include <iostream>
 #include <locale>
 #include <sstream>

@@ -41,7 +41,8 @@ bool readRegularFile(const char* const path, const std::size_t largest, std::str
     struct stat status {};
     const bool small = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
                        static_cast<std::size_t>(status.st_size) <= largest;
-    const bool read = small && readWhole(descriptor, static_cast<std::size_t>(status.st_size), text);
+    const bool read =
+        small && readWhole(descriptor, static_cast<std::size_t>(status.st_size), text);
     close(descriptor);
     return read;
 }

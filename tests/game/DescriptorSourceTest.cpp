@@ -2,8 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/time.h>
 #include <pthread.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,8 +41,7 @@ public:
             sigaddset(&alarm, SIGALRM);
             pthread_sigmask(SIG_BLOCK, &alarm, nullptr);
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            EXPECT_EQ(write(ends[1], text.data(), text.size()),
-                      static_cast<ssize_t>(text.size()));
+            EXPECT_EQ(write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
         });
     }
 

@@ -85,5 +85,6 @@ TEST(InputBufferTest, ReadErrorEndsTheRunWithItsReason) {
             InputBuffer buffer(source);
             readAll(buffer);
         },
-        testing::ExitedWithCode(1), "^voidfarer: cannot read standard input: Input/output error\n$");
+        testing::ExitedWithCode(1),
+        "^voidfarer: cannot read standard input: Input/output error\n$");
 }
