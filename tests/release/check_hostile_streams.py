@@ -90,6 +90,8 @@ CASES = [
      1, "voidfarer: cannot write to standard output: Broken pipe\n", []),
     ("standard input a directory", [], None, "directory", "pipe",
      1, "voidfarer: cannot read standard input: Is a directory\n", []),
+    ("closed standard input", [], None, "closed", "pipe",
+     1, "voidfarer: cannot read standard input: Bad file descriptor\n", []),
     ("standard input left non-blocking, typed late", [ORDERS, b"foo\nxxx\n\n"], None,
      "late non-blocking pipe", "pipe",
      0, "", ["Command? Bad command. ", "Enter one of the following:"]),
@@ -168,6 +170,9 @@ def play(game, case, workdir, sanitized):
     if stdin_kind == "directory":
         stdin = os.open(workdir, os.O_RDONLY | os.O_DIRECTORY)
         closers.append(stdin)
+    elif stdin_kind == "closed":
+        stdin = os.open("/dev/null", os.O_RDONLY)
+        closers.append(stdin)
     else:
         stdin, writer = os.pipe()
         if stdin_kind == "late non-blocking pipe":
@@ -195,6 +200,8 @@ def play(game, case, workdir, sanitized):
         if not sanitized:
             resource.setrlimit(resource.RLIMIT_AS, (ADDRESS_SPACE_LIMIT_BYTES,) * 2)
         signal.signal(signal.SIGPIPE, signal.SIG_IGN)
+        if stdin_kind == "closed":
+            os.close(0)
         if stdout_kind == "closed":
             os.close(1)
 
