@@ -15,23 +15,22 @@ bool isBlank(const char byte) { return std::isspace(static_cast<unsigned char>(b
 }  // namespace
 
 bool InputBuffer::discardOverlongWord() {
-    while (pending() > 0 || fetch()) {
-        if (!isBlank(*gptr())) {
-            break;
-        }
-        gbump(1);
-    }
+    skipWhile(true);
     while (pending() <= LONGEST_WORD && fetch()) {
     }
     const char* const wordEnd = std::find_if(gptr(), egptr(), isBlank);
     if (static_cast<std::size_t>(wordEnd - gptr()) <= LONGEST_WORD) {
         return false;
     }
-    do {
-        char* const blank = std::find_if(gptr(), egptr(), isBlank);
-        setg(eback(), blank, egptr());
-    } while (pending() == 0 && fetch());
+    skipWhile(false);
     return true;
+}
+
+void InputBuffer::skipWhile(const bool blank) {
+    const auto stop = [blank](const char byte) { return isBlank(byte) != blank; };
+    do {
+        setg(eback(), std::find_if(gptr(), egptr(), stop), egptr());
+    } while (pending() == 0 && fetch());
 }
 
 InputBuffer::int_type InputBuffer::underflow() {

@@ -26,6 +26,8 @@ private:
     // Reads more after the bytes not yet taken; false once the input has ended. A read error
     // ends the run.
     bool fetch();
+    // Consumes blanks, or with `blank` false the bytes of a word, reading on as far as they go.
+    void skipWhile(bool blank);
     std::size_t pending() const { return static_cast<std::size_t>(egptr() - gptr()); }
 
     InputSource& source;
