@@ -1,4 +1,7 @@
+#include <cerrno>
+#include <functional>
 #include <iostream>
+#include <streambuf>
 #include <string>
 
 #include "game/Input.h"
@@ -189,4 +192,59 @@ TEST_F(InputTest, AFailedReadLeavesEvenAnOverlongWordForTheCommandPrompt) {
     EXPECT_EQ(word, "");
     EXPECT_TRUE(input::readWord(word));
     EXPECT_EQ(word, "nav");
+}
+
+namespace {
+
+// Standard output on a full device: every write fails.
+class FullDevice : public std::streambuf {
+protected:
+    int_type overflow(int_type /*byte*/) override {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+};
+
+}  // namespace
+
+TEST_F(InputTest, EveryReadEndsTheRunOnceAWriteHasFailed) {
+    const std::function<void()> reads[] = {
+        [] {
+            std::string word;
+            input::readWord(word);
+        },
+        [] {
+            char answer = 0;
+            input::readChar(answer);
+        },
+        [] {
+            int value = 0;
+            input::readInt(value);
+        },
+        [] {
+            double value = 0;
+            input::readReal(value);
+        },
+        [] {
+            float value = 0;
+            input::readFloat(value);
+        },
+        [] {
+            int value = 0;
+            input::readWholeNumber(value);
+        },
+        [] { input::pressEnter(); },
+    };
+    for (const auto& read : reads) {
+        EXPECT_EXIT(
+            {
+                type("nav " + std::string(300, 'v') + "\n");
+                FullDevice full;
+                std::cout.rdbuf(&full);
+                std::cout << "Command? " << std::flush;
+                read();
+            },
+            testing::ExitedWithCode(1),
+            "^voidfarer: cannot write to standard output: No space left on device\n$");
+    }
 }
