@@ -48,12 +48,12 @@ bool InputBuffer::fetch() {
     if (kept > 0) {
         std::memmove(bytes.data(), gptr(), kept);
     }
-    char* const free = bytes.data() + kept;
-    const std::ptrdiff_t read = source.read(free, bytes.size() - kept);
+    char* const space = bytes.data() + kept;
+    const std::ptrdiff_t read = source.read(space, bytes.size() - kept);
     if (read < 0) {
         abandonRun("cannot read standard input", errno);
     }
-    setg(bytes.data(), bytes.data(), free + read);
+    setg(bytes.data(), bytes.data(), space + read);
     ended = read == 0;
     return !ended;
 }
