@@ -16,12 +16,21 @@ struct Scene {
 
 class MapInvariantsTest : public GameFixture {
 protected:
-    // The ship at (4, 4) with two enemy ships and a starbase in its quadrant.
     void SetUp() override {
         GameFixture::SetUp();
+        buildScene();
+    }
+
+    // The ship at (4, 4) with two enemy ships and a starbase in its quadrant.
+    void buildScene() {
         addEnemy(Location(2, 7), 200);
         addEnemy(Location(6, 1), 150);
         addStarbase(Location(8, 8));
+    }
+
+    void rebuildScene() {
+        resetGame();
+        buildScene();
     }
 
     Faults faults() { return sectorMapFaults(shipQuadrant(), ship().location); }
@@ -74,8 +83,7 @@ TEST_F(MapInvariantsTest, EachBrokenRuleIsNamed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
+        rebuildScene();
         c.breakMap({shipQuadrant(), shipQuadrant().getSectors(), ship()});
         EXPECT_EQ(faults(), c.expected);
     }

@@ -2,38 +2,17 @@
 #include <string>
 #include <vector>
 
-#include "game/Random.h"
 #include "support/GameFixture.h"
+#include "support/Lines.h"
+#include "support/ScreenText.h"
 
 namespace {
 
-const std::string SCAN_EDGE = "------------------------";
 const std::string EMPTY_ROW = " .  .  .  .  .  .  .  . ";
+const std::string COURSE_PROMPT = "Course (1-9): ";
+const std::string WARP_PROMPT = "Warp Factor (0-8): ";
 
-// The random event of a move strikes at a first draw below 0.2; this seed avoids it.
-void seedQuietTransit() {
-    for (unsigned seed = 1;; ++seed) {
-        seedRandom(seed);
-        if (randomUnit() >= 0.2) {
-            seedRandom(seed);
-            return;
-        }
-    }
-}
-
-// Names the quadrant and gives it stars, but no enemy ship and no starbase.
-void generateQuiet(Quadrant& quadrant, const int row, const int column) {
-    for (unsigned seed = 1;; ++seed) {
-        seedRandom(seed);
-        if (randomInt(100) <= 80 && randomInt(100) <= 96) {
-            seedRandom(seed);
-            quadrant.generate(row, column);
-            return;
-        }
-    }
-}
-
-const std::vector<std::string> PERIMETER_REPORT = {
+const Lines PERIMETER_REPORT = {
     "Warp Factor (0-8): LT. Nalei reports:",
     "  Message from Navarchia Command:",
     "",
@@ -45,7 +24,33 @@ const std::vector<std::string> PERIMETER_REPORT = {
 
 }  // namespace
 
-using EnginesTest = GameFixture;
+class EnginesTest : public GameFixture {
+protected:
+    // A move through a quadrant without enemy ships draws once, for its random event, which
+    // strikes only at a draw below 0.2.
+    static int quietTransit() { return unitDraw(0.5); }
+
+    // Names the quadrant and gives it one star, but no enemy ship and no starbase.
+    void generateQuiet(Quadrant& quadrant, const int row, const int column) {
+        scriptDraws({pickDraw(1), pickDraw(1), pickDraw(1)});
+        quadrant.generate(row, column);
+    }
+
+    // What a move printed before the short range scan, and the scan.
+    struct MoveOutput {
+        Lines dialogue;
+        Lines scan;
+    };
+
+    MoveOutput moveOutput() {
+        const std::string text = output();
+        const std::string::size_type scan = text.find(SHORT_SCAN_EDGE);
+        if (scan == std::string::npos) {
+            return {linesOf(text), {}};
+        }
+        return {linesOf(text.substr(0, scan)), linesOf(text.substr(scan))};
+    }
+};
 
 TEST_F(EnginesTest, RefusedMoveSpendsNothingAndLetsNoEnemyAct) {
     struct Case {
@@ -118,20 +123,19 @@ TEST_F(EnginesTest, RefusedMoveSpendsNothingAndLetsNoEnemyAct) {
         setShields(c.shields);
         ship().getShields().setDamage(c.shieldsDamaged ? -1 : 0);
         ship().getEngines().setDamage(c.enginesDamaged ? -1 : 0);
-        seedRandom(3);
-        const int nextDraw = rawDraw();
-        seedRandom(3);
+        SCOPED_TRACE(c.typed);
+        // Nothing random happens: no draw is scripted.
+        scriptDraws({});
 
-        EXPECT_TRUE(command("NAV", c.typed)) << c.typed;
+        EXPECT_TRUE(command("NAV", c.typed));
 
-        EXPECT_EQ(outputLines(), c.lines) << c.typed;
-        EXPECT_EQ(ship().getEnergy(), c.energy) << c.typed;
-        EXPECT_EQ(ship().getShields().getLevel(), c.shields) << c.typed;
-        EXPECT_EQ(game().getStardate(), 3000) << c.typed;
-        EXPECT_EQ(ship().location, Location(4, 4)) << c.typed;
-        EXPECT_EQ(enemy.getLocation(), Location(1, 1)) << c.typed;
-        EXPECT_EQ(enemy.getEnergy(), 200) << c.typed;
-        EXPECT_EQ(rawDraw(), nextDraw) << "nothing random happened: " << c.typed;
+        EXPECT_EQ(outputLines(), c.lines);
+        EXPECT_EQ(ship().getEnergy(), c.energy);
+        EXPECT_EQ(ship().getShields().getLevel(), c.shields);
+        EXPECT_EQ(game().getStardate(), 3000);
+        EXPECT_EQ(ship().location, Location(4, 4));
+        EXPECT_EQ(enemy.getLocation(), Location(1, 1));
+        EXPECT_EQ(enemy.getEnergy(), 200);
         if (!c.unread.empty()) {
             std::cin.clear();
             std::string word;
@@ -143,13 +147,13 @@ TEST_F(EnginesTest, RefusedMoveSpendsNothingAndLetsNoEnemyAct) {
 
 TEST_F(EnginesTest, DamagedDriveStillCrawlsAtWarpPointTwo) {
     ship().getEngines().setDamage(-1);
-    seedQuietTransit();
+    scriptDraws({quietTransit()});
 
     EXPECT_TRUE(command("NAV", "1\n0.2\n"));
 
-    const std::vector<std::string> lines = outputLines();
-    ASSERT_GE(lines.size(), 2U);
-    EXPECT_EQ(lines[1], "Warp Factor (0-0.2): " + SCAN_EDGE);
+    const MoveOutput move = moveOutput();
+    EXPECT_EQ(move.dialogue, (Lines{COURSE_PROMPT, "Warp Factor (0-0.2): "}));
+    EXPECT_FALSE(move.scan.empty());
     EXPECT_EQ(ship().location, Location(4, 6));
     EXPECT_EQ(ship().getEnergy(), 3000 - 12);
     EXPECT_EQ(game().getStardate(), 3001);
@@ -173,18 +177,19 @@ TEST_F(EnginesTest, WarpFactorGivesTheSectorsTravelledTheEnergyAndTheTime) {
         {8, Location(4, 8), Location(4, 7), 74, 8},  // held at the galaxy's edge
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.warp);
         placeShip(Location(4, 4), Location(4, 4));
         setEnergy(3000);
         game().setClock(3000, 3030);
-        seedQuietTransit();
+        scriptDraws({quietTransit()});
 
-        EXPECT_TRUE(command("NAV", "1\n" + std::to_string(c.warp) + "\n")) << c.warp;
+        EXPECT_TRUE(command("NAV", "1\n" + std::to_string(c.warp) + "\n"));
 
-        EXPECT_EQ(ship().getQuadrantLocation(), c.quadrant) << c.warp;
-        EXPECT_EQ(ship().location, c.sector) << c.warp;
-        EXPECT_EQ(sectors().cellAt(c.sector), SectorContent::Ship) << c.warp;
-        EXPECT_EQ(ship().getEnergy(), 3000 - c.cost) << c.warp;
-        EXPECT_DOUBLE_EQ(game().getStardate(), 3000 + c.days) << c.warp;
+        EXPECT_EQ(ship().getQuadrantLocation(), c.quadrant);
+        EXPECT_EQ(ship().location, c.sector);
+        EXPECT_EQ(sectors().cellAt(c.sector), SectorContent::Ship);
+        EXPECT_EQ(ship().getEnergy(), 3000 - c.cost);
+        EXPECT_DOUBLE_EQ(game().getStardate(), 3000 + c.days);
         output();
     }
 }
@@ -196,30 +201,29 @@ TEST_F(EnginesTest, ShieldsCoverWhatTheReserveLacks) {
         int shields;
         int energyAfter;
         int shieldsAfter;
-        std::string reportLine;
+        bool shieldsSupply;
     };
-    const std::string supplied = "Shield Control supplies energy to complete maneuver.";
     const Case cases[] = {
-        {12, 100, 0, 100, SCAN_EDGE},
-        {2, 100, 0, 90, supplied},
-        {2, 4, -6, 0, supplied},
+        {12, 100, 0, 100, false},
+        {2, 100, 0, 90, true},
+        {2, 4, -6, 0, true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.energy) + "/" + std::to_string(c.shields));
         placeShip(Location(4, 4), Location(4, 4));
         setEnergy(c.energy);
         setShields(c.shields);
-        seedQuietTransit();
+        scriptDraws({quietTransit()});
 
         command("NAV", "1\n0.25\n");
 
-        const std::vector<std::string> lines = outputLines();
-        ASSERT_GE(lines.size(), 3U);
-        EXPECT_EQ(lines[1], "Warp Factor (0-8): " + c.reportLine) << c.energy << "/" << c.shields;
-        if (c.reportLine == supplied) {
-            EXPECT_EQ(lines[2], "");
-        }
-        EXPECT_EQ(ship().getEnergy(), c.energyAfter) << c.energy << "/" << c.shields;
-        EXPECT_EQ(ship().getShields().getLevel(), c.shieldsAfter) << c.energy << "/" << c.shields;
+        const Lines supplied = {
+            COURSE_PROMPT, WARP_PROMPT + "Shield Control supplies energy to complete maneuver.",
+            ""};
+        EXPECT_EQ(moveOutput().dialogue,
+                  c.shieldsSupply ? supplied : (Lines{COURSE_PROMPT, WARP_PROMPT}));
+        EXPECT_EQ(ship().getEnergy(), c.energyAfter);
+        EXPECT_EQ(ship().getShields().getLevel(), c.shieldsAfter);
     }
 }
 
@@ -227,15 +231,17 @@ TEST_F(EnginesTest, MoveEndingNextToAStarbaseDocksResuppliesAndTheScanShowsIt) {
     addStarbase(Location(4, 7));
     setEnergy(1000);
     setShields(500);
-    seedQuietTransit();
+    scriptDraws({quietTransit()});
 
     command("NAV", "1\n0.25\n");
 
-    const std::vector<std::string> lines = outputLines();
-    ASSERT_GE(lines.size(), 5U);
-    EXPECT_EQ(lines[1], "Warp Factor (0-8): Shields dropped for docking purposes.");
-    EXPECT_EQ(lines[2], SCAN_EDGE);
-    EXPECT_EQ(lines[4], EMPTY_ROW + "    Condition           DOCKED");
+    const MoveOutput move = moveOutput();
+    EXPECT_EQ(move.dialogue,
+              (Lines{COURSE_PROMPT, WARP_PROMPT + "Shields dropped for docking purposes."}));
+    const Lines mapTop = {SHORT_SCAN_EDGE, EMPTY_ROW + "    Stardate            3001",
+                          EMPTY_ROW + "    Condition           DOCKED"};
+    ASSERT_GE(move.scan.size(), mapTop.size());
+    EXPECT_EQ(Lines(move.scan.begin(), move.scan.begin() + 3), mapTop);
     EXPECT_EQ(ship().location, Location(4, 6));
     EXPECT_TRUE(ship().isDocked());
     EXPECT_EQ(ship().getEnergy(), Ship::FULL_ENERGY);
@@ -246,7 +252,7 @@ TEST_F(EnginesTest, MoveEndingNextToAStarbaseDocksResuppliesAndTheScanShowsIt) {
 TEST_F(EnginesTest, DockingWithTheScanDamagedShowsOnlyInDamageControlsOffer) {
     addStarbase(Location(4, 7));
     ship().getShortScan().setDamage(-1);
-    seedQuietTransit();
+    scriptDraws({quietTransit()});
 
     command("NAV", "1\n0.25\n");
 
@@ -256,6 +262,8 @@ TEST_F(EnginesTest, DockingWithTheScanDamagedShowsOnlyInDamageControlsOffer) {
     EXPECT_EQ(moved.find("dock"), std::string::npos) << moved;
     EXPECT_NE(moved.find("*** Short Range Scan is out ***"), std::string::npos) << moved;
 
+    // The offer draws its repair time, refused or not.
+    scriptDraws({unitDraw(0.5)});
     command("DAM", "n\n");
 
     EXPECT_NE(output().find("Will you authorize the repair order (Y/N)?"), std::string::npos);
@@ -267,12 +275,14 @@ TEST_F(EnginesTest, MoveStoppedInFrontOfAnObjectReportsBadNavigation) {
         bool starbase;  // else a star
         bool docks;
         int energyAfter;
+        Lines afterReport;
     };
     const Case cases[] = {
-        {Location(4, 4), true, true, Ship::FULL_ENERGY},
-        {Location(5, 5), false, false, 3000 - 18},
+        {Location(4, 4), true, true, Ship::FULL_ENERGY, {"Shields dropped for docking purposes."}},
+        {Location(5, 5), false, false, 3000 - 18, {}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.starbase ? "starbase" : "star");
         placeShip(c.quadrant, Location(4, 4));
         setEnergy(3000);
         if (c.starbase) {
@@ -280,16 +290,16 @@ TEST_F(EnginesTest, MoveStoppedInFrontOfAnObjectReportsBadNavigation) {
         } else {
             addStar(Location(4, 6));
         }
-        seedQuietTransit();
+        scriptDraws({quietTransit()});
 
         command("NAV", "1\n1\n");
 
-        const std::vector<std::string> lines = outputLines();
-        ASSERT_GE(lines.size(), 3U);
-        EXPECT_EQ(lines[1],
-                  "Warp Factor (0-8): Warp Engines shut down at sector (4, 5) due to bad "
-                  "navigation.");
-        EXPECT_EQ(lines[2], "");
+        EXPECT_EQ(moveOutput().dialogue,
+                  (Lines{COURSE_PROMPT,
+                         WARP_PROMPT + "Warp Engines shut down at sector (4, 5) due to bad "
+                                       "navigation.",
+                         ""} +
+                   c.afterReport));
         EXPECT_EQ(ship().location, Location(4, 5));
         EXPECT_EQ(sectors().cellAt(Location(4, 5)), SectorContent::Ship);
         EXPECT_EQ(ship().isDocked(), c.docks);
@@ -301,25 +311,17 @@ TEST_F(EnginesTest, DockedShipMeetsTheVolleyUnderStarbaseShieldsAndUndocksAsItLe
     addStarbase(Location(4, 3));
     const Enemy& enemy = addEnemy(Location(1, 1), 200);
     ship().dock();
-    // The enemy ship's jump must keep clear of the ship's way down column 4, and the move must
-    // bring no random event.
+    // The enemy ship jumps to (2, 7), clear of the ship's way down column 4; the move brings no
+    // random event.
+    scriptDraws({pickDraw(2), pickDraw(7), quietTransit()});
     const int sectorsDown = 4;
-    for (unsigned seed = 1;; ++seed) {
-        seedRandom(seed);
-        const Location landing = randomLocation();
-        if (landing.column != 4 && landing != Location(4, 3) && randomUnit() >= 0.2) {
-            seedRandom(seed);
-            break;
-        }
-    }
 
     command("NAV", "7\n0.5\n");
 
-    const std::vector<std::string> lines = outputLines();
-    ASSERT_GE(lines.size(), 4U);
-    EXPECT_EQ(lines[1], "Warp Factor (0-8): Starbase shields protect the Valkoranth.");
-    EXPECT_EQ(lines[2], "");
-    EXPECT_EQ(lines[3], SCAN_EDGE);
+    const MoveOutput move = moveOutput();
+    EXPECT_EQ(move.dialogue,
+              (Lines{COURSE_PROMPT, WARP_PROMPT + "Starbase shields protect the Valkoranth.", ""}));
+    EXPECT_FALSE(move.scan.empty());
     EXPECT_EQ(ship().location, Location(4 + sectorsDown, 4));
     EXPECT_FALSE(ship().isDocked());
     EXPECT_EQ(ship().getEnergy(), Ship::FULL_ENERGY - 14);
@@ -328,13 +330,18 @@ TEST_F(EnginesTest, DockedShipMeetsTheVolleyUnderStarbaseShieldsAndUndocksAsItLe
 
 TEST_F(EnginesTest, AcceptedMoveLetsTheEnemiesFireFirstAndStillCompletesWhenTheyWin) {
     const Enemy& enemy = addEnemy(Location(1, 1), 100);
+    // The enemy ship jumps to (4, 6), two sectors away, and its shot of 125 units damages the
+    // computer; it keeps a third of its energy, and the move brings no random event.
+    scriptDraws({pickDraw(4), pickDraw(6), unitDraw(0.5), unitDraw(0.9), pickDraw(1), unitDraw(0),
+                 unitDraw(0), quietTransit()});
 
     EXPECT_TRUE(command("NAV", "1\n0.05\n"));
 
-    const std::vector<std::string> lines = outputLines();
-    ASSERT_GE(lines.size(), 4U);
-    EXPECT_NE(lines[1].find(" unit hit on Valkoranth from sector "), std::string::npos);
-    EXPECT_EQ(lines[2], "The Valkoranth has been destroyed. ");
+    const Lines volley = {WARP_PROMPT + "125 unit hit on Valkoranth from sector (4, 6)",
+                          "The Valkoranth has been destroyed. "};
+    const Lines dialogue = moveOutput().dialogue;
+    ASSERT_GE(dialogue.size(), 1 + volley.size());
+    EXPECT_EQ(Lines(dialogue.begin() + 1, dialogue.begin() + 1 + volley.size()), volley);
     EXPECT_TRUE(ship().isLost());
     EXPECT_GE(enemy.getEnergy(), 25);
     EXPECT_LE(enemy.getEnergy(), 33);
@@ -346,15 +353,15 @@ TEST_F(EnginesTest, CrossingIntoAnotherQuadrantEntersIt) {
     placeShip(Location(4, 4), Location(4, 8));
     Quadrant& start = shipQuadrant();
     generateQuiet(galaxy().getQuadrant(4, 5), 4, 5);
-    seedQuietTransit();
+    // The entry places the quadrant's star at (2, 2).
+    scriptDraws({quietTransit(), pickDraw(2), pickDraw(2)});
 
     command("NAV", "1\n0.125\n");
 
-    const std::vector<std::string> lines = outputLines();
-    ASSERT_GE(lines.size(), 4U);
-    EXPECT_EQ(lines[1], "Warp Factor (0-8): Now entering Betelgeuse quadrant...");
-    EXPECT_EQ(lines[2], "");
-    EXPECT_EQ(lines[3], SCAN_EDGE);
+    const MoveOutput move = moveOutput();
+    EXPECT_EQ(move.dialogue,
+              (Lines{COURSE_PROMPT, WARP_PROMPT + "Now entering Betelgeuse quadrant...", ""}));
+    EXPECT_FALSE(move.scan.empty());
     EXPECT_EQ(ship().getQuadrantLocation(), Location(4, 5));
     EXPECT_EQ(ship().location, Location(4, 1));
     EXPECT_EQ(sectors().cellAt(Location(4, 1)), SectorContent::Ship);
@@ -365,17 +372,15 @@ TEST_F(EnginesTest, GalacticPerimeterHoldsTheShipWithNavarchiaCommandsRefusal) {
     // Up from sector (2, 4) of the top quadrant row: held at sector (1, 4), where it started.
     placeShip(Location(1, 4), Location(2, 4));
     generateQuiet(shipQuadrant(), 1, 4);
-    seedQuietTransit();
+    scriptDraws({quietTransit()});
 
     command("NAV", "3\n0.625\n");
 
-    std::vector<std::string> expected = PERIMETER_REPORT;
-    expected.insert(expected.end(),
-                    {"  Warp Engines shut down at sector (1, 4), quadrant (1, 4).", SCAN_EDGE});
-    std::vector<std::string> lines = outputLines();
-    lines.erase(lines.begin());
-    lines.resize(expected.size());
-    EXPECT_EQ(lines, expected);
+    const MoveOutput move = moveOutput();
+    EXPECT_EQ(move.dialogue,
+              (Lines{COURSE_PROMPT} + PERIMETER_REPORT +
+               Lines{"  Warp Engines shut down at sector (1, 4), quadrant (1, 4)."}));
+    EXPECT_FALSE(move.scan.empty());
     EXPECT_EQ(ship().getQuadrantLocation(), Location(1, 4));
     EXPECT_EQ(ship().location, Location(1, 4));
     EXPECT_EQ(sectors().cellAt(Location(1, 4)), SectorContent::Ship);
@@ -387,17 +392,16 @@ TEST_F(EnginesTest, SlantingIntoTheNextQuadrantAlongThePerimeterEntersIt) {
     placeShip(Location(1, 4), Location(1, 8));
     Quadrant& start = shipQuadrant();
     generateQuiet(galaxy().getQuadrant(1, 5), 1, 5);
-    seedQuietTransit();
+    // The entry places the quadrant's star at (2, 2).
+    scriptDraws({quietTransit(), pickDraw(2), pickDraw(2)});
 
     command("NAV", "2\n1\n");
 
-    std::vector<std::string> expected = PERIMETER_REPORT;
-    expected.insert(expected.end(), {"  Warp Engines shut down at sector (1, 8), quadrant (1, 5).",
-                                     "Now entering Sirius quadrant...", "", SCAN_EDGE});
-    std::vector<std::string> lines = outputLines();
-    lines.erase(lines.begin());
-    lines.resize(expected.size());
-    EXPECT_EQ(lines, expected);
+    const MoveOutput move = moveOutput();
+    EXPECT_EQ(move.dialogue, (Lines{COURSE_PROMPT} + PERIMETER_REPORT +
+                              Lines{"  Warp Engines shut down at sector (1, 8), quadrant (1, 5).",
+                                    "Now entering Sirius quadrant...", ""}));
+    EXPECT_FALSE(move.scan.empty());
     EXPECT_EQ(ship().getQuadrantLocation(), Location(1, 5));
     EXPECT_EQ(ship().location, Location(1, 8));
     EXPECT_EQ(sectors().cellAt(Location(1, 8)), SectorContent::Ship);
@@ -411,15 +415,16 @@ TEST_F(EnginesTest, MovePastTheDeadlineShowsNoScanAndEndsTheGame) {
     };
     const Case cases[] = {{3029, true}, {3029.5, false}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.now);
         placeShip(Location(4, 4), Location(4, 4));
         game().setClock(c.now, 3030);
-        seedQuietTransit();
+        scriptDraws({quietTransit()});
 
-        EXPECT_EQ(command("NAV", "1\n0.5\n"), c.withinDeadline) << c.now;
+        EXPECT_EQ(command("NAV", "1\n0.5\n"), c.withinDeadline);
 
-        const std::vector<std::string> lines = outputLines();
-        ASSERT_EQ(lines.size() > 2, c.withinDeadline) << c.now;
-        EXPECT_EQ(lines[1], "Warp Factor (0-8): " + (c.withinDeadline ? SCAN_EDGE : ""));
+        const MoveOutput move = moveOutput();
+        EXPECT_EQ(move.dialogue, (Lines{COURSE_PROMPT, WARP_PROMPT}));
+        EXPECT_EQ(move.scan.empty(), !c.withinDeadline);
         EXPECT_DOUBLE_EQ(game().getStardate(), c.now + 1);
     }
 }

@@ -11,6 +11,10 @@ void GameFixture::SetUp() {
     savedInput = std::cin.rdbuf();
     savedOutput = std::cout.rdbuf(printed.rdbuf());
     savedFlags = std::cout.flags();
+    resetGame();
+}
+
+void GameFixture::resetGame() {
     replaceDrawSource({});
     seedRandom(1);
     theGame.getGalaxy() = Galaxy();

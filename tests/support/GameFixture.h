@@ -23,6 +23,8 @@ protected:
     // energy, no shields, ten torpedoes and every device in order; the clock reads 3000 of 3030.
     void SetUp() override;
     void TearDown() override;
+    // The state SetUp leaves, again: for a test that plays one scene after another.
+    void resetGame();
 
     Game& game() { return theGame; }
     Galaxy& galaxy() { return theGame.getGalaxy(); }
