@@ -1,65 +1,20 @@
-#include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "galaxy/Enemy.h"
 #include "galaxy/SectorMap.h"
 #include "support/GameFixture.h"
+#include "support/Lines.h"
+#include "support/Printed.h"
 
 namespace {
 
-// The devices a hit can damage, at the index randomInt(8) - 1 picks.
-const char* const DAMAGEABLE[] = {"Computer",         "Damage Control", "Warp Drive",
-                                  "Long Range Scan",  "Phasers",        "Shields",
-                                  "Short Range Scan", "Photon Torpedos"};
-
-using Draws = std::vector<int>;
-
-Draws drawsAfter(const unsigned seed, const int count) {
-    seedRandom(seed);
-    Draws draws;
-    for (int i = 0; i < count; ++i) {
-        draws.push_back(rawDraw());
-    }
-    return draws;
-}
-
-double unit(const int draw) { return static_cast<double>(draw) / RAND_MAX; }
-
-// The draws of the first seed that gives what the test needs; the generator is left seeded
-// with it, so the game makes exactly these draws next.
-Draws seedFor(const int count, const std::function<bool(const Draws&)>& wanted) {
-    for (unsigned seed = 1;; ++seed) {
-        const Draws draws = drawsAfter(seed, count);
-        if (wanted(draws)) {
-            seedRandom(seed);
-            return draws;
-        }
-    }
-}
-
-// A shot of strength q (energy over distance) with its random factor from 2 to 3.
-int shotOf(const int draw, const int q) { return static_cast<int>((unit(draw) + 2.0) * q); }
-
-double damageAmount(const int draw) { return 1.0 + unit(draw) * 5.0; }
-
-std::string textOf(const Location& sector) {
-    std::ostringstream text;
-    text << sector;
-    return text.str();
-}
-
 std::string hitLine(const int hit, const Location& from) {
-    return std::to_string(hit) + " unit hit on Valkoranth from sector " + textOf(from);
+    return std::to_string(hit) + " unit hit on Valkoranth from sector " + printed(from);
 }
 
 std::string shieldsLine(const int level) {
     return "    <Shields down to " + std::to_string(level) + " units>";
-}
-
-std::string damageLine(const int draw) {
-    return std::string("   ") + DAMAGEABLE[draw % 8] + " damaged by hit.";
 }
 
 bool noDeviceDamaged(Ship& ship) {
@@ -70,26 +25,29 @@ bool noDeviceDamaged(Ship& ship) {
 
 }  // namespace
 
-using EnemyFireTest = GameFixture;
+class EnemyFireTest : public GameFixture {
+protected:
+    // The draw of the chance that a hit of 20 units or more damages a device: below 0.6 it does.
+    static int chanceDraw(const bool passes) { return unitDraw(passes ? 0.59 : 0.61); }
+};
 
 TEST_F(EnemyFireTest, ShotThroughTheShieldsIsReportedAndDamagesADevice) {
-    // (3, 2) to (1, 1) is distance 2: 200 units give q = 100 and a hit of 200 to 300, which
-    // leaves 1000 units of shields at under five times the hit, so a device always suffers.
+    // (3, 2) to (1, 1) is distance 2: 200 units give q = 100, and a draw of 0.5 a hit of 250,
+    // which leaves 750 units of shields at under five times the hit: though the chance fails,
+    // the warp drive suffers 3.5 units of damage. The enemy ship keeps a third of its energy.
     placeShip(Location(4, 4), Location(3, 2));
     setShields(1000);
     Enemy enemy(Location(1, 1), 200);
-    const Draws draws = drawsAfter(7, 5);
-    seedRandom(7);
+    scriptDraws({unitDraw(0.5), chanceDraw(false), pickDraw(3), unitDraw(0.5), unitDraw(0)});
 
     enemy.fireOn(ship());
 
-    const int hit = shotOf(draws[0], 100);
     EXPECT_EQ(outputLines(),
-              (std::vector<std::string>{hitLine(hit, Location(1, 1)), shieldsLine(1000 - hit), "",
-                                        "Damage Control report:", damageLine(draws[2]), ""}));
-    EXPECT_EQ(ship().getShields().getLevel(), 1000 - hit);
-    EXPECT_DOUBLE_EQ(ship().getSystem(draws[2] % 8).getDamage(), -damageAmount(draws[3]));
-    EXPECT_EQ(enemy.getEnergy(), static_cast<int>(200 / (unit(draws[4]) + 3.0)));
+              (Lines{hitLine(250, Location(1, 1)), shieldsLine(750), "",
+                     "Damage Control report:", "   Warp Drive damaged by hit.", ""}));
+    EXPECT_EQ(ship().getShields().getLevel(), 750);
+    EXPECT_NEAR(ship().getEngines().getDamage(), -3.5, 1e-6);
+    EXPECT_EQ(enemy.getEnergy(), 66);
     EXPECT_FALSE(ship().isLost());
 }
 
@@ -98,95 +56,98 @@ TEST_F(EnemyFireTest, ShotBelowFifteenPercentOfTheShieldsIsAbsorbedSilently) {
         int level;
         Location from;  // seen from the ship at (4, 4)
         int energy;
-        int q;
+        double draw;  // q is 12 for the first two, 100 for the others
         int hit;
         bool getsThrough;
     };
     const Case cases[] = {
-        {200, Location(4, 5), 12, 12, 29, false},
-        {200, Location(4, 5), 12, 12, 30, true},  // exactly 15 % gets through
-        {1400, Location(2, 4), 200, 100, 209, false},
-        {1400, Location(2, 4), 200, 100, 210, true},
+        {200, Location(4, 5), 12, 0.45, 29, false},
+        {200, Location(4, 5), 12, 0.55, 30, true},  // exactly 15 % gets through
+        {1400, Location(2, 4), 200, 0.095, 209, false},
+        {1400, Location(2, 4), 200, 0.105, 210, true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE("hit " + std::to_string(c.hit));
         setShields(c.level);
-        const Draws draws = seedFor(2, [&c](const Draws& d) { return shotOf(d[0], c.q) == c.hit; });
+        // An absorbed shot makes no further draw; one that gets through leaves the shields at
+        // five times the hit, and the chance spares the devices.
+        scriptDraws(c.getsThrough ? std::vector<int>{unitDraw(c.draw), chanceDraw(false)}
+                                  : std::vector<int>{unitDraw(c.draw)});
 
         const int taken = ship().takeHit(c.from, c.energy);
 
-        const std::vector<std::string> lines = outputLines();
+        const Lines lines = outputLines();
         if (c.getsThrough) {
             EXPECT_EQ(taken, c.hit);
-            ASSERT_GE(lines.size(), 3U) << "hit " << c.hit;
-            EXPECT_EQ(lines[0], hitLine(c.hit, c.from));
-            EXPECT_EQ(lines[1], shieldsLine(c.level - c.hit));
+            EXPECT_EQ(lines, (Lines{hitLine(c.hit, c.from), shieldsLine(c.level - c.hit), ""}));
             EXPECT_EQ(ship().getShields().getLevel(), c.level - c.hit);
         } else {
-            EXPECT_EQ(taken, 0) << "hit " << c.hit;
-            EXPECT_TRUE(lines.empty()) << "hit " << c.hit;
+            EXPECT_EQ(taken, 0);
+            EXPECT_TRUE(lines.empty());
             EXPECT_EQ(ship().getShields().getLevel(), c.level);
-            // An absorbed shot makes no damage draw.
-            EXPECT_EQ(rawDraw(), draws[1]) << "hit " << c.hit;
         }
-        ship().forEachSystem([](ShipSystem& system) { system.setDamage(0); });
+        EXPECT_TRUE(noDeviceDamaged(ship()));
     }
 }
 
 TEST_F(EnemyFireTest, OnlyHitsOfTwentyUnitsDamageAndThenByChanceOrLowShields) {
-    // 9 units from the next sector: q = 9, hits of 18 to 27.
+    // 9 units from the next sector: q = 9, hits of 18 to 27. A damage falls on the long range
+    // scan and is one unit.
     struct Case {
         int level;
         int hit;
-        bool chancePasses;  // the draw after the hit's is below 0.6
+        std::vector<int> draws;
         bool damages;
     };
+    const int hitOf19 = unitDraw(0.15);
+    const int hitOf20 = unitDraw(0.25);
+    const int longRangeScan = pickDraw(4);
+    const int oneUnit = unitDraw(0);
+    // clang-format off
     const Case cases[] = {
-        {40, 19, true, false},    // 19 units: no chance draw, whatever the shields
-        {120, 20, true, true},    // left at 100, five times the hit: the chance decides
-        {120, 20, false, false},  //
-        {119, 20, false, true},   // left at 99, under five times the hit
+        // 19 units: no chance draw, whatever the shields.
+        {40, 19, {hitOf19}, false},
+        // Left at 100, five times the hit: the chance decides.
+        {120, 20, {hitOf20, chanceDraw(true), longRangeScan, oneUnit}, true},
+        {120, 20, {hitOf20, chanceDraw(false)}, false},
+        // Left at 99, under five times the hit.
+        {119, 20, {hitOf20, chanceDraw(false), longRangeScan, oneUnit}, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", hit " + std::to_string(c.hit));
         ship().forEachSystem([](ShipSystem& system) { system.setDamage(0); });
         setShields(c.level);
-        const Draws draws = seedFor(4, [&c](const Draws& d) {
-            // Close to either side of 0.6.
-            const double draw = unit(d[1]);
-            return shotOf(d[0], 9) == c.hit &&
-                   (c.chancePasses ? draw >= 0.55 && draw < 0.6 : draw >= 0.6 && draw < 0.65);
-        });
+        scriptDraws(c.draws);
 
         EXPECT_EQ(ship().takeHit(Location(4, 5), 9), c.hit);
 
-        std::vector<std::string> expected = {hitLine(c.hit, Location(4, 5)),
-                                             shieldsLine(c.level - c.hit), ""};
+        Lines expected = {hitLine(c.hit, Location(4, 5)), shieldsLine(c.level - c.hit), ""};
         if (c.damages) {
-            expected.insert(expected.end(), {"Damage Control report:", damageLine(draws[2]), ""});
+            expected.insert(expected.end(),
+                            {"Damage Control report:", "   Long Range Scan damaged by hit.", ""});
         }
-        EXPECT_EQ(outputLines(), expected) << "level " << c.level << ", hit " << c.hit;
+        EXPECT_EQ(outputLines(), expected);
         if (c.damages) {
-            EXPECT_DOUBLE_EQ(ship().getSystem(draws[2] % 8).getDamage(), -damageAmount(draws[3]));
+            EXPECT_DOUBLE_EQ(ship().getLongScan().getDamage(), -1);
         } else {
-            EXPECT_TRUE(noDeviceDamaged(ship())) << "level " << c.level << ", hit " << c.hit;
-            EXPECT_EQ(rawDraw(), draws[c.hit >= 20 ? 2 : 1]) << "hit " << c.hit;
+            EXPECT_TRUE(noDeviceDamaged(ship()));
         }
     }
 }
 
 TEST_F(EnemyFireTest, HitThatEmptiesTheShieldsDestroysTheShipAndStillDamagesADevice) {
-    // 60 units from the next sector against 150 units of shields; the chance draw fails, so
-    // the damage comes from the shields being gone.
+    // 60 units from the next sector against 150 units of shields: a draw of 0.505 makes the hit
+    // 150. The chance draw fails, so the damage comes from the shields being gone.
     setShields(150);
-    const Draws draws =
-        seedFor(4, [](const Draws& d) { return shotOf(d[0], 60) == 150 && unit(d[1]) >= 0.6; });
+    scriptDraws({unitDraw(0.505), chanceDraw(false), pickDraw(5), unitDraw(0)});
 
     EXPECT_EQ(ship().takeHit(Location(4, 5), 60), 150);
 
     EXPECT_EQ(outputLines(),
-              (std::vector<std::string>{hitLine(150, Location(4, 5)),
-                                        "The Valkoranth has been destroyed. ",
-                                        "The Sovranalia will be conquered. ", "",
-                                        "Damage Control report:", damageLine(draws[2]), ""}));
+              (Lines{hitLine(150, Location(4, 5)), "The Valkoranth has been destroyed. ",
+                     "The Sovranalia will be conquered. ", "",
+                     "Damage Control report:", "   Phasers damaged by hit.", ""}));
     EXPECT_EQ(ship().getShields().getLevel(), 0);
     EXPECT_TRUE(ship().isLost());
 }
@@ -252,22 +213,35 @@ TEST_F(EnemyFireTest, EnemyShipWithoutEnergyFiresNothingAndStaysInTheFight) {
 }
 
 TEST_F(EnemyFireTest, FiringLeavesAQuarterToAThirdOfTheEnergy) {
-    for (const int level : {100000, 0}) {
-        for (unsigned seed = 1; seed <= 20; ++seed) {
-            setShields(level);
-            Enemy enemy(Location(1, 1), 299);
-            const Draws draws = drawsAfter(seed, 2);
-            seedRandom(seed);
+    // 299 units over 3 to 4: the last draw of the shot drains the enemy ship.
+    struct Case {
+        int level;
+        std::vector<int> shot;  // the draws before the drain's
+        double drain;
+        int energyAfter;
+    };
+    // Absorbed by the shields, the shot draws once; against none, it destroys the ship and
+    // damages the computer.
+    const std::vector<int> absorbed = {unitDraw(0.5)};
+    const std::vector<int> fatal = {unitDraw(0.5), unitDraw(0.9), pickDraw(1), unitDraw(0)};
+    const Case cases[] = {
+        {100000, absorbed, 0, 99}, {100000, absorbed, 0.5, 85}, {100000, absorbed, 1, 74},
+        {0, fatal, 0, 99},         {0, fatal, 1, 74},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("shields " + std::to_string(c.level) + ", drain " + std::to_string(c.drain));
+        resetGame();
+        setShields(c.level);
+        Enemy enemy(Location(1, 1), 299);
+        std::vector<int> draws = c.shot;
+        draws.push_back(unitDraw(c.drain));
+        scriptDraws(draws);
 
-            enemy.fireOn(ship());
+        enemy.fireOn(ship());
 
-            EXPECT_GE(enemy.getEnergy(), 74) << "shields " << level << ", seed " << seed;
-            EXPECT_LE(enemy.getEnergy(), 99) << "shields " << level << ", seed " << seed;
-            if (level > 0) {
-                // Absorbed: the hit's draw, then the one that drains the enemy ship.
-                EXPECT_EQ(enemy.getEnergy(), static_cast<int>(299 / (unit(draws[1]) + 3.0)));
-            }
-        }
+        EXPECT_EQ(enemy.getEnergy(), c.energyAfter);
+        EXPECT_GE(enemy.getEnergy(), 74);
+        EXPECT_LE(enemy.getEnergy(), 99);
     }
     output();
 }
@@ -276,20 +250,25 @@ TEST_F(EnemyFireTest, PhaserHitBelowFifteenPercentOfTheEnemyEnergyDoesNothing) {
     // 100 units from (4, 4) to (4, 7), distance 3: q = 33, hits of 66 to 99.
     struct Case {
         int energy;
+        double draw;
         int hit;
         int taken;
     };
     const Case cases[] = {
-        {400, 66, 66}, {400, 98, 98}, {500, 74, 0}, {500, 75, 75},  // exactly 15 % counts
+        {400, 0, 66, 66},
+        {400, 0.98, 98, 98},
+        {500, 0.25, 74, 0},
+        {500, 0.28, 75, 75},  // exactly 15 % counts
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE("hit " + std::to_string(c.hit));
         Enemy enemy(Location(4, 7), c.energy);
-        const Draws draws = seedFor(2, [&c](const Draws& d) { return shotOf(d[0], 33) == c.hit; });
+        // One draw only.
+        scriptDraws({unitDraw(c.draw)});
 
-        EXPECT_EQ(enemy.absorbPhaserHit(Location(4, 4), 100), c.taken) << "hit " << c.hit;
+        EXPECT_EQ(enemy.absorbPhaserHit(Location(4, 4), 100), c.taken);
 
-        EXPECT_EQ(enemy.getEnergy(), c.energy - c.taken) << "hit " << c.hit;
-        EXPECT_EQ(rawDraw(), draws[1]) << "one draw only, hit " << c.hit;
+        EXPECT_EQ(enemy.getEnergy(), c.energy - c.taken);
     }
 }
 
@@ -337,20 +316,20 @@ TEST_F(EnemyFireTest, EnemyShipMayJumpBackOntoTheSectorItLeft) {
 }
 
 TEST_F(EnemyFireTest, EnemyTurnMovesTheShipsFirstAndTheyFireFromTheirNewSectors) {
+    // The enemy ship jumps to (2, 7), at distance 3: q = 33, and a draw of 0.5 makes the shot 82.
+    // It destroys the unshielded ship and damages the computer, and the ship keeps a third of
+    // its energy.
     const Enemy& enemy = addEnemy(Location(1, 1), 100);
-    const Draws draws = seedFor(3, [](const Draws& d) {
-        const Location landing(d[0] % 8 + 1, d[1] % 8 + 1);
-        return landing != Location(1, 1) && landing != Location(4, 4);
-    });
-    const Location landing(draws[0] % 8 + 1, draws[1] % 8 + 1);
+    const Location landing(2, 7);
+    scriptDraws({pickDraw(2), pickDraw(7), unitDraw(0.5), unitDraw(0.9), pickDraw(1), unitDraw(0),
+                 unitDraw(0)});
 
     game().moveEnemiesAndAttack();
 
     EXPECT_EQ(enemy.getLocation(), landing);
     EXPECT_EQ(sectors().cellAt(landing), SectorContent::Enemy);
     EXPECT_EQ(sectors().cellAt(Location(1, 1)), SectorContent::Empty);
-    const int hit = shotOf(draws[2], 100 / distance(landing, Location(4, 4)));
-    const std::vector<std::string> lines = outputLines();
+    const Lines lines = outputLines();
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], hitLine(hit, landing));
+    EXPECT_EQ(lines.front(), hitLine(82, landing));
 }
