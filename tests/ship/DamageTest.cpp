@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Random.h"
+#include "game/PortableRandom.h"
 #include "ship/SystemRepair.h"
 #include "support/GameFixture.h"
 
@@ -12,44 +12,13 @@ namespace {
 
 constexpr int RESIGNATION = 8;
 
-// The draws of one repair's random event, replayed from a seed.
-struct RandomEvent {
-    bool happens = false;
-    int device = 0;
-    bool damages = false;
-    double amount = 0;
-};
-
-RandomEvent replayEvent(const unsigned seed) {
-    seedRandom(seed);
-    RandomEvent event;
-    event.happens = chance(0.2);
-    if (event.happens) {
-        event.device = randomInt(8) - 1;
-        event.damages = chance(0.6);
-        event.amount = event.damages ? randomBetween(1, 6) : randomBetween(1, 4);
-    }
-    return event;
-}
-
-unsigned seedWhere(bool (*wanted)(const RandomEvent&)) {
-    unsigned seed = 1;
-    while (!wanted(replayEvent(seed))) {
-        ++seed;
-    }
-    return seed;
-}
-
-bool damagingEvent(const RandomEvent& event) { return event.happens && event.damages; }
-bool improvingEvent(const RandomEvent& event) { return event.happens && !event.damages; }
-
-unsigned seedWithoutEvent() {
-    return seedWhere([](const RandomEvent& event) { return !event.happens; });
-}
-
 }  // namespace
 
-using DamageTest = GameFixture;
+class DamageTest : public GameFixture {
+protected:
+    // The random event of a move strikes only at a first draw below 0.2.
+    void scriptNoEvent() { scriptDraws({unitDraw(0.5)}); }
+};
 
 TEST_F(DamageTest, AdjustingNeverLeavesLessThanATenthToRepair) {
     struct Case {
@@ -66,11 +35,12 @@ TEST_F(DamageTest, AdjustingNeverLeavesLessThanATenthToRepair) {
     };
     ShipSystem& device = ship().getPhasers();
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.before) + " + " + std::to_string(c.amount));
         device.setDamage(c.before);
         device.adjustDamage(c.amount);
-        EXPECT_DOUBLE_EQ(device.getDamage(), c.after) << c.before << " + " << c.amount;
-        EXPECT_EQ(device.isRepaired(), c.repaired) << c.before << " + " << c.amount;
-        EXPECT_EQ(device.isDamaged(), !c.repaired) << c.before << " + " << c.amount;
+        EXPECT_DOUBLE_EQ(device.getDamage(), c.after);
+        EXPECT_EQ(device.isRepaired(), c.repaired);
+        EXPECT_EQ(device.isDamaged(), !c.repaired);
     }
 }
 
@@ -86,13 +56,25 @@ TEST_F(DamageTest, InflictingLowersTheValue) {
 }
 
 TEST_F(DamageTest, RandomPickIsOneOfTheFirstEightDevices) {
+    struct Case {
+        int draw;
+        int device;  // in the roster
+    };
+    // The draw modulo 8 picks, right up to the largest draw.
+    // clang-format off
+    const Case cases[] = {
+        {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7},
+        {8, 0}, {15, 7}, {PortableRandom::MAX_DRAW, 7},
+    };
+    // clang-format on
     std::set<const ShipSystem*> picked;
-    for (unsigned seed = 1; seed <= 200; ++seed) {
-        seedRandom(seed);
-        const int index = rawDraw() % 8;
-        seedRandom(seed);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("draw " + std::to_string(c.draw));
+        scriptDraws({c.draw});
+
         const ShipSystem& device = ship().randomSystem();
-        EXPECT_EQ(&device, &ship().getSystem(index)) << "seed " << seed;
+
+        EXPECT_EQ(&device, &ship().getSystem(c.device));
         picked.insert(&device);
     }
     EXPECT_EQ(picked.size(), 8U);
@@ -106,19 +88,19 @@ TEST_F(DamageTest, TransitRepairsEveryDamagedDeviceByTheWarpsShare) {
     };
     for (const Case& c :
          {Case{8, 0.8}, Case{1, 0.1}, Case{2, 0.2}, Case{0.9, 0.9}, Case{0.5, 0.5}}) {
+        SCOPED_TRACE("warp " + std::to_string(c.warp));
         ship().forEachSystem([](ShipSystem& device) { device.setDamage(-3); });
         ship().getPhasers().setDamage(0);
         ship().getComputer().setDamage(1.5);
 
-        seedRandom(seedWithoutEvent());
+        scriptNoEvent();
         ship().repairInTransit(c.warp);
 
-        EXPECT_DOUBLE_EQ(ship().getEngines().getDamage(), -3 + c.repair) << "warp " << c.warp;
-        EXPECT_DOUBLE_EQ(ship().getSystem(RESIGNATION).getDamage(), -3 + c.repair)
-            << "warp " << c.warp;
-        EXPECT_DOUBLE_EQ(ship().getPhasers().getDamage(), 0) << "warp " << c.warp;
-        EXPECT_DOUBLE_EQ(ship().getComputer().getDamage(), 1.5) << "warp " << c.warp;
-        EXPECT_EQ(output(), "") << "warp " << c.warp;
+        EXPECT_DOUBLE_EQ(ship().getEngines().getDamage(), -3 + c.repair);
+        EXPECT_DOUBLE_EQ(ship().getSystem(RESIGNATION).getDamage(), -3 + c.repair);
+        EXPECT_DOUBLE_EQ(ship().getPhasers().getDamage(), 0);
+        EXPECT_DOUBLE_EQ(ship().getComputer().getDamage(), 1.5);
+        EXPECT_EQ(output(), "");
     }
 }
 
@@ -127,7 +109,7 @@ TEST_F(DamageTest, TransitReportsEachDeviceItRepairsInRosterOrder) {
     ship().getEngines().setDamage(-0.8);
     ship().getShields().setDamage(-0.9);
 
-    seedRandom(seedWithoutEvent());
+    scriptNoEvent();
     ship().repairInTransit(8);
 
     EXPECT_EQ(output(),
@@ -142,12 +124,12 @@ TEST_F(DamageTest, TransitReportsEachDeviceItRepairsInRosterOrder) {
 TEST_F(DamageTest, TransitRepairThatFallsShortOfATenthTakesAnotherMove) {
     ship().getPhasers().setDamage(-0.3);
 
-    seedRandom(seedWithoutEvent());
+    scriptNoEvent();
     ship().repairInTransit(2);
     EXPECT_DOUBLE_EQ(ship().getPhasers().getDamage(), -0.1);
     EXPECT_EQ(output(), "");
 
-    seedRandom(seedWithoutEvent());
+    scriptNoEvent();
     ship().repairInTransit(2);
     EXPECT_TRUE(ship().getPhasers().isRepaired());
     EXPECT_EQ(outputLines(),
@@ -158,41 +140,44 @@ TEST_F(DamageTest, DamageControlIsNotRepairedInTransitWhileDocked) {
     ship().getDamageControl().setDamage(-2);
     ship().dock();
 
-    seedRandom(seedWithoutEvent());
+    scriptNoEvent();
     ship().repairInTransit(8);
 
     EXPECT_DOUBLE_EQ(ship().getDamageControl().getDamage(), -2);
 }
 
 TEST_F(DamageTest, RandomEventDamagesOrImprovesTheDevicePicked) {
+    // Warp 8 repairs a damaged device by 0.8 first: the event's draws are unchanged by it.
     struct Case {
         const char* what;
+        int device;  // in the roster
         bool damages;
         double before;
+        double amountDraw;  // a damage of 1 to 6, an improvement of 1 to 4
+        double after;
     };
-    for (const Case& c : {Case{"damage to a device in order", true, 0},
-                          Case{"improvement of a device in order", false, 0},
-                          Case{"damage to a damaged device", true, -2},
-                          Case{"improvement of a damaged device", false, -9}}) {
-        const unsigned seed = seedWhere(c.damages ? damagingEvent : improvingEvent);
-        const RandomEvent event = replayEvent(seed);
-        ShipSystem& device = ship().getSystem(event.device);
+    const Case cases[] = {
+        {"damage to a device in order", 4, true, 0, 0.5, -3.5},
+        {"improvement of a device in order", 5, false, 0, 0.5, 2.5},
+        {"damage to a damaged device", 2, true, -2, 0.2, -3.2},
+        {"improvement of a damaged device", 0, false, -9, 1, -4.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShipSystem& device = ship().getSystem(c.device);
         ship().forEachSystem([](ShipSystem& any) { any.setDamage(0); });
         device.setDamage(c.before);
-        // A damaged device is repaired first: the event's draws are unchanged by it.
-        const double repaired = c.before < 0 ? c.before + 0.8 : c.before;
+        // The event strikes; below 0.6 it damages.
+        scriptDraws({unitDraw(0.1), pickDraw(c.device + 1), unitDraw(c.damages ? 0.3 : 0.9),
+                     unitDraw(c.amountDraw)});
 
-        seedRandom(seed);
         ship().repairInTransit(8);
 
         const std::string report = c.damages
                                        ? "   " + device.getName() + " damaged"
                                        : "  " + device.getName() + " state of repair improved";
-        EXPECT_EQ(outputLines(), (std::vector<std::string>{"Damage Control report:", report, ""}))
-            << c.what;
-        EXPECT_DOUBLE_EQ(device.getDamage(),
-                         c.damages ? repaired - event.amount : repaired + event.amount)
-            << c.what;
+        EXPECT_EQ(outputLines(), (std::vector<std::string>{"Damage Control report:", report, ""}));
+        EXPECT_NEAR(device.getDamage(), c.after, 1e-6);
     }
 }
 
