@@ -3,27 +3,18 @@
 #include <vector>
 
 #include "galaxy/Galaxy.h"
-#include "game/Random.h"
 #include "ship/Ship.h"
+#include "support/EnemyExpectations.h"
 #include "support/GameFixture.h"
+#include "support/Lines.h"
 
 namespace {
-
-using Lines = std::vector<std::string>;
-
-// The hit of `share` units at distance 1 for one draw, before the 15 % test.
-int phaserHit(const double draw, const int share) { return static_cast<int>((draw + 2.0) * share); }
 
 std::string hitLine(const int hit, const std::string& sector) {
     return std::to_string(hit) + " units hit on Zorathis at sector " + sector;
 }
 
 const Lines DESTROYED = {"*** Zorathis Destroyed ***", ""};
-
-Lines operator+(Lines lines, const Lines& more) {
-    lines.insert(lines.end(), more.begin(), more.end());
-    return lines;
-}
 
 }  // namespace
 
@@ -42,10 +33,13 @@ protected:
                 "Number of units to fire: "};
     }
 
-    // An enemy ship that fired keeps between a quarter and a third of its energy.
-    static void expectFired(const Enemy& enemy, const int energyBefore) {
-        EXPECT_GE(enemy.getEnergy(), energyBefore / 4);
-        EXPECT_LE(enemy.getEnergy(), energyBefore / 3);
+    // The draws of a volley: one for each hit, in the order of the enemy ships; then the return
+    // fire of the `survivors`, each shot absorbed by the shields and draining its ship to a third.
+    void scriptVolley(std::vector<int> hits, const int survivors) {
+        for (int ship = 0; ship < survivors; ++ship) {
+            hits.insert(hits.end(), {unitDraw(0.5), unitDraw(0)});
+        }
+        scriptDraws(hits);
     }
 };
 
@@ -61,13 +55,13 @@ TEST_F(PhasersTest, SplitsTheUnitsEvenlyAndLosesTheRemainder) {
     addEnemy(Location(3, 3), 300);
     addEnemy(Location(3, 5), 300);
     addEnemy(Location(5, 4), 300);
-    const std::vector<double> draws = replayDraws(1, 3);
+    // 33 units each, next to the ship: two to three times that.
+    scriptVolley({unitDraw(0), unitDraw(0.5), unitDraw(1)}, 3);
 
     EXPECT_TRUE(command("PHA", "100\n"));
 
-    EXPECT_EQ(outputLines(), (prompt() + Lines{hitLine(phaserHit(draws[0], 33), "(3, 3)"),
-                                               hitLine(phaserHit(draws[1], 33), "(3, 5)"),
-                                               hitLine(phaserHit(draws[2], 33), "(5, 4)")}));
+    EXPECT_EQ(outputLines(), (prompt() + Lines{hitLine(66, "(3, 3)"), hitLine(82, "(3, 5)"),
+                                               hitLine(99, "(5, 4)")}));
     EXPECT_EQ(ship().getEnergy(), 2900);
 }
 
@@ -75,7 +69,7 @@ struct DistanceCase {
     Location sector;
     std::string shown;
     std::string typed;
-    int share;  // The units per enemy ship once divided by the distance.
+    int hit;  // The units per enemy ship divided by the distance, two and a half times.
 };
 
 class PhaserDistanceTest : public PhasersTest,
@@ -84,58 +78,38 @@ class PhaserDistanceTest : public PhasersTest,
 TEST_P(PhaserDistanceTest, DividesTheShareByTheWholeDistance) {
     const DistanceCase& c = GetParam();
     addEnemy(c.sector, 200);
-    const double draw = replayDraws(1, 1)[0];
+    scriptVolley({unitDraw(0.5)}, 1);
 
     command("PHA", c.typed + "\n");
 
-    const Lines report = c.share == 0 ? Lines{"Sensors show no damage to enemy at " + c.shown, ""}
-                                      : Lines{hitLine(phaserHit(draw, c.share), c.shown)};
+    const Lines report = c.hit == 0 ? Lines{"Sensors show no damage to enemy at " + c.shown, ""}
+                                    : Lines{hitLine(c.hit, c.shown)};
     EXPECT_EQ(outputLines(), prompt() + report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sectors, PhaserDistanceTest,
                          ::testing::Values(
                              // The square root of 2 is cut to 1.
-                             DistanceCase{Location(5, 5), "(5, 5)", "60", 60},
+                             DistanceCase{Location(5, 5), "(5, 5)", "60", 150},
                              // 3 rows and 4 columns away.
-                             DistanceCase{Location(1, 8), "(1, 8)", "100", 20},
+                             DistanceCase{Location(1, 8), "(1, 8)", "100", 50},
                              // A share smaller than the distance does nothing.
                              DistanceCase{Location(1, 8), "(1, 8)", "4", 0}));
 
 struct BoundCase {
+    double draw;  // 12 units fired at the ship next to the own: 2 + draw times that
     int hit;
     bool stands;
 };
 
-class PhaserBoundTest : public PhasersTest, public ::testing::WithParamInterface<BoundCase> {
-protected:
-    struct Shot {
-        unsigned seed = 0;
-        int share = 0;
-    };
-
-    // A seed whose first draw turns a share at distance 1 into exactly `hit`.
-    static Shot shotGiving(const int hit) {
-        for (unsigned seed = 1; seed < 1000; ++seed) {
-            const double draw = replayDraws(seed, 1)[0];
-            for (int share = hit / 3; share <= hit / 2; ++share) {
-                if (phaserHit(draw, share) == hit) {
-                    return {seed, share};
-                }
-            }
-        }
-        return {};
-    }
-};
+class PhaserBoundTest : public PhasersTest, public ::testing::WithParamInterface<BoundCase> {};
 
 TEST_P(PhaserBoundTest, AHitOfFifteenPercentOfTheEnemyEnergyStands) {
     const BoundCase& c = GetParam();
     addEnemy(Location(5, 5), 200);
-    const Shot shot = shotGiving(c.hit);
-    ASSERT_NE(shot.seed, 0u);
-    seedRandom(shot.seed);
+    scriptVolley({unitDraw(c.draw)}, 1);
 
-    command("PHA", std::to_string(shot.share) + "\n");
+    command("PHA", "12\n");
 
     const Lines report = c.stands ? Lines{hitLine(c.hit, "(5, 5)")}
                                   : Lines{"Sensors show no damage to enemy at (5, 5)", ""};
@@ -144,12 +118,14 @@ TEST_P(PhaserBoundTest, AHitOfFifteenPercentOfTheEnemyEnergyStands) {
 
 // 0.15 x 200 = 30.
 INSTANTIATE_TEST_SUITE_P(EnemyOf200, PhaserBoundTest,
-                         ::testing::Values(BoundCase{30, true}, BoundCase{29, false}));
+                         ::testing::Values(BoundCase{0.55, 30, true}, BoundCase{0.45, 29, false}));
 
 TEST_F(PhasersTest, AnEnemyShipLeftAtZeroFliesOnAndFires) {
-    const std::vector<double> draws = replayDraws(1, 4);
-    const int hit = phaserHit(draws[0], 20);
+    // 20 units next to the ship hit with 50, all the enemy ship has. Its shot of 0 still takes
+    // its two draws.
+    const int hit = 50;
     addEnemy(Location(5, 5), hit);
+    scriptVolley({unitDraw(0.5)}, 1);
 
     command("PHA", "20\n");
 
@@ -160,11 +136,11 @@ TEST_F(PhasersTest, AnEnemyShipLeftAtZeroFliesOnAndFires) {
     EXPECT_EQ(shipQuadrant().getEnemyCount(), 1);
     EXPECT_EQ(galaxy().getTotalEnemies(), 1);
 
-    // Its shot of 0 took two draws; the next volley meets the fourth, and any hit now kills.
+    // Any hit now kills.
+    scriptVolley({unitDraw(0)}, 0);
     command("PHA", "20\n");
 
-    EXPECT_EQ(outputLines(),
-              (prompt(2980) + Lines{hitLine(phaserHit(draws[3], 20), "(5, 5)")} + DESTROYED));
+    EXPECT_EQ(outputLines(), (prompt(2980) + Lines{hitLine(40, "(5, 5)")} + DESTROYED));
     EXPECT_TRUE(sectors().getEnemies().empty());
     EXPECT_EQ(galaxy().getTotalEnemies(), 0);
 }
@@ -173,33 +149,30 @@ TEST_F(PhasersTest, OneVolleyDestroysTwoEnemyShips) {
     addEnemy(Location(3, 3), 50);
     addEnemy(Location(5, 5), 50);
     galaxy().addEnemies(galaxy().getQuadrant(1, 1), 1);
-    const std::vector<double> draws = replayDraws(1, 3);
+    // Neither fires: no draw is taken after the two hits.
+    scriptVolley({unitDraw(0), unitDraw(1)}, 0);
 
     EXPECT_TRUE(command("PHA", "200\n"));
 
-    EXPECT_EQ(outputLines(),
-              (prompt() + Lines{hitLine(phaserHit(draws[0], 100), "(3, 3)")} + DESTROYED +
-               Lines{hitLine(phaserHit(draws[1], 100), "(5, 5)")} + DESTROYED));
+    EXPECT_EQ(outputLines(), (prompt() + Lines{hitLine(200, "(3, 3)")} + DESTROYED +
+                              Lines{hitLine(300, "(5, 5)")} + DESTROYED));
     EXPECT_EQ(sectors().cellAt(Location(3, 3)), SectorContent::Empty);
     EXPECT_EQ(sectors().cellAt(Location(5, 5)), SectorContent::Empty);
     EXPECT_TRUE(sectors().getEnemies().empty());
     EXPECT_EQ(shipQuadrant().getEnemyCount(), 0);
     EXPECT_EQ(galaxy().getTotalEnemies(), 1);
-    // Neither fired: no draw was taken after the two hits.
-    EXPECT_EQ(randomUnit(), draws[2]);
 }
 
 TEST_F(PhasersTest, DamagedComputerPaysInFullButFiresPart) {
     ship().getComputer().setDamage(-1);
     addEnemy(Location(5, 5), 1);
-    const std::vector<double> draws = replayDraws(1, 2);
-    const int fired = static_cast<int>(500 * draws[0]);
-    ASSERT_GT(fired, 0);
+    // Half the 500 units go off, and hit with twice that.
+    scriptVolley({unitDraw(0.5), unitDraw(0)}, 0);
 
     command("PHA", "500\n");
 
     EXPECT_EQ(outputLines(), (Lines{"Computer failure happers accuracy."} + prompt() +
-                              Lines{hitLine(phaserHit(draws[1], fired), "(5, 5)")} + DESTROYED));
+                              Lines{hitLine(500, "(5, 5)")} + DESTROYED));
     EXPECT_EQ(ship().getEnergy(), 2500);
 }
 
@@ -238,12 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PhasersTest, TheWholeReserveCanBeFired) {
     setEnergy(1000);
     addEnemy(Location(5, 5), 300);
-    const double draw = replayDraws(1, 1)[0];
+    scriptVolley({unitDraw(0.5)}, 0);
 
     command("PHA", "1000\n");
 
-    EXPECT_EQ(outputLines(),
-              (prompt(1000) + Lines{hitLine(phaserHit(draw, 1000), "(5, 5)")} + DESTROYED));
+    EXPECT_EQ(outputLines(), (prompt(1000) + Lines{hitLine(2500, "(5, 5)")} + DESTROYED));
     EXPECT_EQ(ship().getEnergy(), 0);
 }
 

@@ -3,16 +3,11 @@
 
 #include "galaxy/Galaxy.h"
 #include "ship/Ship.h"
+#include "support/EnemyExpectations.h"
 #include "support/GameFixture.h"
+#include "support/Lines.h"
 
 namespace {
-
-using Lines = std::vector<std::string>;
-
-Lines operator+(Lines lines, const Lines& more) {
-    lines.insert(lines.end(), more.begin(), more.end());
-    return lines;
-}
 
 const Lines COURSE_PROMPT = {"Course (1-9): "};
 const Lines MISSED = {"Torpedo Missed", ""};
@@ -28,12 +23,6 @@ protected:
     }
 
     int torpedoes() { return ship().getTorpedos().getCount(); }
-
-    // An enemy ship that fired keeps between a quarter and a third of its energy.
-    static void expectFired(const Enemy& enemy, const int energyBefore) {
-        EXPECT_GE(enemy.getEnergy(), energyBefore / 4);
-        EXPECT_LE(enemy.getEnergy(), energyBefore / 3);
-    }
 };
 
 TEST_F(TorpedosTest, WithNoneLeftOnlyReportsThem) {
@@ -154,16 +143,17 @@ protected:
 
 TEST_F(TorpedoStarbaseTest, DestroyingOneOfSeveralThreatensCourtMartial) {
     galaxy().addStarbase(galaxy().getQuadrant(1, 1));
-    const int shot = static_cast<int>((replayDraws(1, 1)[0] + 2.0) * 5);
+    // A draw of 0.5 makes the shot 12; then the enemy ship is drained.
+    scriptDraws({unitDraw(0.5), unitDraw(0)});
 
     EXPECT_TRUE(command("TOR", "1\n"));
 
-    EXPECT_EQ(outputLines(),
-              (COURSE_PROMPT +
-               Lines{"   4, 5", "*** Starbase Destroyed ***",
-                     "Navarchia Command reviewing your record to consider", "court martial!", "",
-                     std::to_string(shot) + " unit hit on Valkoranth from sector (7, 7)",
-                     "    <Shields down to " + std::to_string(50 - shot) + " units>", ""}));
+    EXPECT_EQ(
+        outputLines(),
+        (COURSE_PROMPT + Lines{"   4, 5", "*** Starbase Destroyed ***",
+                               "Navarchia Command reviewing your record to consider",
+                               "court martial!", "", "12 unit hit on Valkoranth from sector (7, 7)",
+                               "    <Shields down to 38 units>", ""}));
     EXPECT_FALSE(ship().isDocked());
     EXPECT_EQ(sectors().cellAt(Location(4, 5)), SectorContent::Empty);
     EXPECT_EQ(shipQuadrant().getStarbaseCount(), 0);
