@@ -1,15 +1,12 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/Input.h"
-#include "game/Random.h"
 #include "support/GameFixture.h"
-
-using GameTest = GameFixture;
+#include "support/ScreenText.h"
 
 namespace {
-
-const std::string PAUSE_LINE = "\n====Press [Enter] to continue ====\n";
 
 std::string endReport(const std::string& stardate, int enemiesLeft) {
     return "It is stardate " + stardate + "\n\nThere were " + std::to_string(enemiesLeft) +
@@ -22,6 +19,31 @@ const std::string STRANDED =
     "incapable of cross circuiting to engine room!!\n\n";
 
 }  // namespace
+
+class GameTest : public GameFixture {
+protected:
+    // The draws of a galaxy whose first quadrants, in row-major order, hold the `enemies` three
+    // at a time and the `starbases` one each; every quadrant has one star, and the ship's holds
+    // nothing else.
+    static std::vector<int> galaxyDraws(const Location& shipQuadrant, int enemies, int starbases) {
+        std::vector<int> draws;
+        for (int row = 1; row <= GRID_SIZE; ++row) {
+            for (int column = 1; column <= GRID_SIZE; ++column) {
+                const bool own = Location(row, column) == shipQuadrant;
+                const int ships = own ? 0 : std::min(enemies, 3);
+                // Of 100: above 80 one enemy ship, above 95 two, above 98 three; above 96 a
+                // starbase.
+                const int enemyPicks[] = {1, 81, 96, 99};
+                draws.push_back(pickDraw(enemyPicks[ships]));
+                draws.push_back(pickDraw(!own && starbases > 0 ? 97 : 1));
+                draws.push_back(pickDraw(1));
+                enemies -= ships;
+                starbases -= own ? 0 : std::min(starbases, 1);
+            }
+        }
+        return draws;
+    }
+};
 
 TEST_F(GameTest, TheTitleIsTheBannerThePromptAndTheShipPicture) {
     const std::string title =
@@ -148,33 +170,46 @@ TEST_F(GameTest, TheClockAdvancesUpToTheDeadline) {
     EXPECT_DOUBLE_EQ(game().daysLeft(), 12.3);
 }
 
-// Seeds found for the cases of the orders: the stardate and the mission length are the first
-// two draws, and the galaxy then draws its enemy ships and starbases.
+// The stardate and the mission length are the first two draws, the ship's sector and quadrant the
+// next four; the galaxy then draws its enemy ships and starbases.
 TEST_F(GameTest, TheOrdersGiveTheDeadlineAndTheStarbasesInNumber) {
     struct Case {
-        unsigned seed;
+        int stardatePick;  // of 20
+        int stardate;
+        int lengthPick;  // of 10, for 26 to 35 days
         int enemies;
         int starbases;
         int days;
+        Location quadrant;
         const char* region;
     };
+    // clang-format off
     const Case cases[] = {
-        {1, 13, 4, 32, "Deneb"},  // the drawn length stands
-        {10, 15, 1, 34, "Procyon"},
-        {93, 29, 5, 30, "Capella"},   // more enemy ships than the 26 days drawn
-        {518, 31, 1, 31, "Regulus"},  // as many enemy ships as the 31 days drawn
+        {1, 2100, 7, 13, 4, 32, Location(2, 8), "Deneb"},     // the drawn length stands
+        {20, 4000, 9, 15, 1, 34, Location(3, 4), "Procyon"},
+        {5, 2500, 1, 29, 5, 30, Location(3, 8), "Capella"},   // more enemy ships than 26 days
+        {12, 3200, 6, 31, 1, 31, Location(6, 8), "Regulus"},  // as many enemy ships as 31 days
     };
+    // clang-format on
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.region);
         galaxy() = Galaxy();
-        seedRandom(c.seed);
-        const int start = (randomInt(20) + 20) * 100;
-        seedRandom(c.seed);
+        // The ship starts at sector (4, 4).
+        std::vector<int> draws = {
+            pickDraw(c.stardatePick), pickDraw(c.lengthPick),     pickDraw(4), pickDraw(4),
+            pickDraw(c.quadrant.row), pickDraw(c.quadrant.column)};
+        const std::vector<int> quadrants = galaxyDraws(c.quadrant, c.enemies, c.starbases);
+        draws.insert(draws.end(), quadrants.begin(), quadrants.end());
+        // The entry places the ship's one star at (1, 1).
+        draws.insert(draws.end(), {pickDraw(1), pickDraw(1)});
+        scriptDraws(draws);
         type("\n");
         game().setUpMission();
 
-        EXPECT_EQ(game().getStardate(), start) << c.seed;
-        EXPECT_EQ(game().getEndStardate(), start + c.days) << c.seed;
-        EXPECT_EQ(galaxy().getTotalEnemies(), c.enemies) << c.seed;
+        const int start = c.stardate;
+        EXPECT_EQ(game().getStardate(), start);
+        EXPECT_EQ(game().getEndStardate(), start + c.days);
+        EXPECT_EQ(galaxy().getTotalEnemies(), c.enemies);
         const bool several = c.starbases > 1;
         const std::string orders =
             "Your orders are as follows:\n\n   Destroy the " + std::to_string(c.enemies) +
@@ -189,8 +224,8 @@ TEST_F(GameTest, TheOrdersGiveTheDeadlineAndTheStarbasesInNumber) {
             "\nYour mission begins with your starship located\nin the "
             "galactic quadrant " +
             std::string(c.region) + ".\n\n";
-        EXPECT_EQ(printed.substr(0, mission.size()), mission) << c.seed;
-        ASSERT_GE(printed.size(), orders.size()) << c.seed;
-        EXPECT_EQ(printed.substr(printed.size() - orders.size()), orders) << c.seed;
+        EXPECT_EQ(printed.substr(0, mission.size()), mission);
+        ASSERT_GE(printed.size(), orders.size());
+        EXPECT_EQ(printed.substr(printed.size() - orders.size()), orders);
     }
 }
