@@ -5,12 +5,12 @@
 #include "galaxy/SectorMap.h"
 #include "support/GameFixture.h"
 #include "support/Lines.h"
-#include "support/Printed.h"
+#include "support/PrintedText.h"
 
 namespace {
 
 std::string hitLine(const int hit, const Location& from) {
-    return std::to_string(hit) + " unit hit on Valkoranth from sector " + printed(from);
+    return std::to_string(hit) + " unit hit on Valkoranth from sector " + printedText(from);
 }
 
 std::string shieldsLine(const int level) {

@@ -1,7 +1,8 @@
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/GameFixture.h"
+#include "support/PrintedText.h"
 
 using GalaxyTest = GameFixture;
 
@@ -37,23 +38,36 @@ TEST_F(GalaxyTest, GenerationCountsEveryQuadrantAndEntersTheShipsQuadrant) {
 }
 
 TEST_F(GalaxyTest, AGalaxyWithoutStarbasesGetsOneAndAnEscortWhenItIsThinlyHeld) {
-    // Seeds whose 64 starbase draws all fail; the quadrant the guarantee picks held 0 or 2
-    // enemy ships.
+    // All 64 starbase draws fail. Of 4 or 5 enemy ships, quadrant (1, 1) holds 3 and (1, 2) the
+    // rest; the guarantee picks a quadrant that held 0, 1 or 2.
     struct Case {
-        unsigned seed;
+        int enemies;
         Location quadrant;
         int enemiesThere;
         int totalEnemies;
     };
-    const Case cases[] = {{10, Location(8, 1), 1, 18}, {637, Location(7, 2), 2, 16}};
+    const Case cases[] = {
+        {4, Location(8, 8), 1, 5},
+        {4, Location(1, 2), 2, 5},
+        {5, Location(1, 2), 2, 5},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.enemies) + " enemy ships, the starbase in " +
+                     printedText(c.quadrant));
         galaxy() = Galaxy();
-        seedRandom(c.seed);
+        std::vector<int> draws = galaxyDraws(Location(4, 4), c.enemies, 0);
+        // Then the ship's quadrant is entered, its one star placed at (1, 1).
+        draws.insert(draws.end(), {pickDraw(c.quadrant.row), pickDraw(c.quadrant.column),
+                                   pickDraw(1), pickDraw(1)});
+        scriptDraws(draws);
+
         galaxy().generate(ship());
-        EXPECT_EQ(galaxy().getTotalStarbases(), 1) << c.seed;
-        EXPECT_EQ(galaxy().getQuadrant(c.quadrant).getStarbaseCount(), 1) << c.seed;
-        EXPECT_EQ(galaxy().getQuadrant(c.quadrant).getEnemyCount(), c.enemiesThere) << c.seed;
-        EXPECT_EQ(galaxy().getTotalEnemies(), c.totalEnemies) << c.seed;
+
+        EXPECT_EQ(galaxy().getTotalStarbases(), 1);
+        EXPECT_EQ(galaxy().getQuadrant(c.quadrant).getStarbaseCount(), 1);
+        EXPECT_EQ(galaxy().getQuadrant(c.quadrant).getEnemyCount(), c.enemiesThere);
+        EXPECT_EQ(galaxy().getTotalEnemies(), c.totalEnemies);
+        output();
     }
 }
 
@@ -67,9 +81,7 @@ TEST_F(GalaxyTest, LookupsOffTheGridGiveTheOutsideQuadrant) {
     EXPECT_NE(&galaxy().getQuadrant(1, 1), &galaxy().getQuadrant(1, 2));
 
     outside.markKnown();
-    std::ostringstream printed;
-    printed << galaxy().getQuadrant(0, 4);
-    EXPECT_EQ(printed.str(), " *** :");
+    EXPECT_EQ(printedText(galaxy().getQuadrant(0, 4)), " *** :");
 }
 
 TEST_F(GalaxyTest, KillsAnswerWhetherAnyAreLeft) {

@@ -1,20 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "galaxy/Location.h"
-#include "game/Random.h"
-
-namespace {
-
-std::string printed(const Location& location) {
-    std::ostringstream out;
-    out << location;
-    return out.str();
-}
-
-}  // namespace
+#include "support/GameFixture.h"
+#include "support/PrintedText.h"
 
 TEST(LocationTest, PrintsRowThenColumnAndTruncatesRealPositions) {
     struct Case {
@@ -27,7 +17,7 @@ TEST(LocationTest, PrintsRowThenColumnAndTruncatesRealPositions) {
         {Location(), "(0, 0)"},          {Location(72, 9), "(72, 9)"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(printed(c.location), c.text);
+        EXPECT_EQ(printedText(c.location), c.text);
     }
     Location assigned(1, 1);
     assigned.assign(6.7, -0.2);
@@ -44,16 +34,15 @@ TEST(LocationTest, OutsideIsAnyCoordinateOffOneToEight) {
                           {Location(9, 1), true},  {Location(5, 9), true},  {Location(4, 0), true},
                           {Location(), true}};
     for (const Case& c : cases) {
-        EXPECT_EQ(c.location.isOutside(), c.outside) << printed(c.location);
+        EXPECT_EQ(c.location.isOutside(), c.outside) << printedText(c.location);
     }
 }
 
-TEST(LocationTest, RandomLocationDrawsTheRowFirst) {
-    seedRandom(4);
-    const int row = randomInt(8);
-    const int column = randomInt(8);
-    seedRandom(4);
-    EXPECT_EQ(randomLocation(), Location(row, column));
+using RandomLocationTest = GameFixture;
+
+TEST_F(RandomLocationTest, DrawsTheRowFirst) {
+    scriptDraws({pickDraw(3), pickDraw(6)});
+    EXPECT_EQ(randomLocation(), Location(3, 6));
 }
 
 TEST(LocationTest, DistanceIsTheTruncatedStraightLine) {
@@ -68,7 +57,7 @@ TEST(LocationTest, DistanceIsTheTruncatedStraightLine) {
                           {Location(1, 1), Location(8, 8), 9},
                           {Location(3, 3), Location(3, 3), 0}};
     for (const Case& c : cases) {
-        EXPECT_EQ(distance(c.from, c.to), c.distance) << printed(c.from) << printed(c.to);
+        EXPECT_EQ(distance(c.from, c.to), c.distance) << printedText(c.from) << printedText(c.to);
     }
 }
 
@@ -82,8 +71,8 @@ TEST(LocationTest, AbsolutePositionsConvertBackToSectorAndQuadrant) {
                     const Location absolute = toAbsolute(sector, quadrant);
                     ASSERT_EQ(absolute, Location(sectorRow + 8 * quadrantRow,
                                                  sectorColumn + 8 * quadrantColumn));
-                    ASSERT_EQ(absoluteToSector(absolute), sector) << printed(absolute);
-                    ASSERT_EQ(absoluteToQuadrant(absolute), quadrant) << printed(absolute);
+                    ASSERT_EQ(absoluteToSector(absolute), sector) << printedText(absolute);
+                    ASSERT_EQ(absoluteToQuadrant(absolute), quadrant) << printedText(absolute);
                 }
             }
         }
@@ -105,8 +94,8 @@ TEST(LocationTest, ClampHoldsThePositionInsideTheGalaxy) {
     };
     for (const Case& c : cases) {
         Location location = c.absolute;
-        EXPECT_EQ(location.clampToGalaxy(), c.flags) << printed(c.absolute);
-        EXPECT_EQ(location, c.held) << printed(c.absolute);
+        EXPECT_EQ(location.clampToGalaxy(), c.flags) << printedText(c.absolute);
+        EXPECT_EQ(location, c.held) << printedText(c.absolute);
     }
     // A high-side clamp leaves the ship in sector 7 of quadrant 8.
     EXPECT_EQ(absoluteToSector(Location(71, 71)), Location(7, 7));

@@ -1,19 +1,16 @@
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/GameFixture.h"
+#include "support/PrintedText.h"
 
-using QuadrantTest = GameFixture;
-
-namespace {
-
-std::string printed(const Quadrant& quadrant) {
-    std::ostringstream out;
-    out << quadrant;
-    return out.str();
-}
-
-}  // namespace
+class QuadrantTest : public GameFixture {
+protected:
+    // 3 enemy ships, no starbase and 8 stars.
+    void scriptCrowdedQuadrant() { scriptDraws({pickDraw(99), pickDraw(1), pickDraw(8)}); }
+    // No enemy ship, no starbase and 1 star.
+    void scriptSparseQuadrant() { scriptDraws({pickDraw(1), pickDraw(1), pickDraw(1)}); }
+};
 
 TEST(QuadrantNames, EachRowHasALeftAndARightRegion) {
     struct Case {
@@ -33,28 +30,29 @@ TEST(QuadrantNames, EachRowHasALeftAndARightRegion) {
     }
 }
 
-TEST(QuadrantPrint, ShowsTheCountsOnlyOnceKnown) {
-    seedRandom(18);  // draws 3 enemy ships, no starbase and 8 stars
+TEST_F(QuadrantTest, PrintShowsTheCountsOnlyOnceKnown) {
+    scriptCrowdedQuadrant();
     Quadrant quadrant;
     quadrant.generate(2, 4);
-    EXPECT_EQ(printed(quadrant), " *** :");
+    EXPECT_EQ(printedText(quadrant), " *** :");
     quadrant.markKnown();
-    EXPECT_EQ(printed(quadrant), " 308 :");
+    EXPECT_EQ(printedText(quadrant), " 308 :");
     quadrant.placeStarbase();
-    EXPECT_EQ(printed(quadrant), " 318 :");
+    EXPECT_EQ(printedText(quadrant), " 318 :");
 
     Quadrant sparse;
-    seedRandom(3);  // draws no enemy ship, no starbase and 1 star
+    scriptSparseQuadrant();
     sparse.generate(1, 1);
     sparse.markKnown();
-    EXPECT_EQ(printed(sparse), " 001 :");
+    EXPECT_EQ(printedText(sparse), " 001 :");
 }
 
 TEST_F(QuadrantTest, EntryAnnouncesTheRegionThenWarnsOfEnemyShips) {
     Quadrant& quadrant = shipQuadrant();
-    seedRandom(18);
+    scriptCrowdedQuadrant();
     quadrant.generate(4, 4);
     setShields(150);
+    scriptDraws(entryDraws(3, false, 8));
     quadrant.enter(ship(), "Now entering %s quadrant...\n\n");
     EXPECT_EQ(outputLines(),
               (std::vector<std::string>{"Now entering Vega quadrant...", "",
@@ -63,9 +61,10 @@ TEST_F(QuadrantTest, EntryAnnouncesTheRegionThenWarnsOfEnemyShips) {
 }
 
 TEST_F(QuadrantTest, EntryOfAQuietQuadrantOrOfNowhereSaysNoMore) {
-    seedRandom(3);
+    scriptSparseQuadrant();
     shipQuadrant().generate(4, 4);
     ASSERT_EQ(shipQuadrant().getEnemyCount(), 0);
+    scriptDraws(entryDraws(0, false, 1));
     shipQuadrant().enter(ship(), "Now entering %s quadrant...\n\n");
     EXPECT_EQ(output(), "Now entering Vega quadrant...\n\n");
 

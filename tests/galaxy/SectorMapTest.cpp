@@ -1,7 +1,6 @@
 #include <map>
 #include <vector>
 
-#include "game/Random.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -22,7 +21,7 @@ class SectorMapTest : public GameFixture {
 protected:
     // The ship's quadrant (4, 4) with three enemy ships, a starbase and eight stars.
     void fillShipsQuadrant() {
-        seedRandom(18);
+        scriptDraws({pickDraw(99), pickDraw(1), pickDraw(8)});
         shipQuadrant().generate(4, 4);
         shipQuadrant().placeStarbase();
         ASSERT_EQ(shipQuadrant().getEnemyCount(), 3);
@@ -32,21 +31,23 @@ protected:
 
 TEST_F(SectorMapTest, PopulatePlacesEveryObjectAroundTheShip) {
     fillShipsQuadrant();
-    seedRandom(99);
     // The draws: each enemy ship's sector then its energy, the starbase, the stars.
-    std::vector<Enemy> expected;
-    for (int i = 0; i < 3; ++i) {
-        const Location sector = randomLocation();
-        expected.emplace_back(sector, randomInt(200) + 100);
+    const std::vector<Enemy> expected = {Enemy(Location(1, 1), 101), Enemy(Location(2, 5), 250),
+                                         Enemy(Location(8, 8), 299)};
+    std::vector<int> draws;
+    for (const Enemy& enemy : expected) {
+        draws.insert(draws.end(),
+                     {pickDraw(enemy.getLocation().row), pickDraw(enemy.getLocation().column),
+                      pickDraw(enemy.getEnergy() - 100)});
     }
-    // Seed 99 draws three distinct sectors away from the ship, so no draw is repeated.
-    ASSERT_NE(expected[0].getLocation(), ship().location);
-    ASSERT_NE(expected[1].getLocation(), ship().location);
-    ASSERT_NE(expected[2].getLocation(), ship().location);
-    ASSERT_NE(expected[0].getLocation(), expected[1].getLocation());
-    ASSERT_NE(expected[0].getLocation(), expected[2].getLocation());
-    ASSERT_NE(expected[1].getLocation(), expected[2].getLocation());
-    seedRandom(99);
+    const Location starbase(6, 2);
+    draws.insert(draws.end(), {pickDraw(starbase.row), pickDraw(starbase.column)});
+    // The stars along row 7.
+    for (int column = 1; column <= 8; ++column) {
+        draws.insert(draws.end(), {pickDraw(7), pickDraw(column)});
+    }
+    scriptDraws(draws);
+
     sectors().populate(shipQuadrant(), ship());
 
     const auto counts = census(sectors());
@@ -56,6 +57,7 @@ TEST_F(SectorMapTest, PopulatePlacesEveryObjectAroundTheShip) {
     EXPECT_EQ(counts.at(SectorContent::Star), 8);
     EXPECT_EQ(counts.at(SectorContent::Empty), 51);
     EXPECT_EQ(sectors().cellAt(ship().location), SectorContent::Ship);
+    EXPECT_EQ(sectors().getStarbaseLocation(), starbase);
     EXPECT_EQ(sectors().cellAt(sectors().getStarbaseLocation()), SectorContent::Starbase);
 
     ASSERT_EQ(sectors().getEnemies().size(), 3u);
@@ -72,10 +74,12 @@ TEST_F(SectorMapTest, PopulatePlacesEveryObjectAroundTheShip) {
 
 TEST_F(SectorMapTest, ReentryRebuildsTheMapFromTheCounts) {
     fillShipsQuadrant();
+    scriptDraws(entryDraws(3, true, 8));
     shipQuadrant().enter(ship(), "");
     shipQuadrant().destroyEnemy(sectors().getEnemies().begin());
     shipQuadrant().purgeDestroyedEnemies();
     placeShip(Location(4, 4), Location(8, 1));
+    scriptDraws(entryDraws(2, true, 8));
 
     shipQuadrant().enter(ship(), "");
     const auto counts = census(sectors());

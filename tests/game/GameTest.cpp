@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,30 +19,8 @@ const std::string STRANDED =
 
 }  // namespace
 
-class GameTest : public GameFixture {
-protected:
-    // The draws of a galaxy whose first quadrants, in row-major order, hold the `enemies` three
-    // at a time and the `starbases` one each; every quadrant has one star, and the ship's holds
-    // nothing else.
-    static std::vector<int> galaxyDraws(const Location& shipQuadrant, int enemies, int starbases) {
-        std::vector<int> draws;
-        for (int row = 1; row <= GRID_SIZE; ++row) {
-            for (int column = 1; column <= GRID_SIZE; ++column) {
-                const bool own = Location(row, column) == shipQuadrant;
-                const int ships = own ? 0 : std::min(enemies, 3);
-                // Of 100: above 80 one enemy ship, above 95 two, above 98 three; above 96 a
-                // starbase.
-                const int enemyPicks[] = {1, 81, 96, 99};
-                draws.push_back(pickDraw(enemyPicks[ships]));
-                draws.push_back(pickDraw(!own && starbases > 0 ? 97 : 1));
-                draws.push_back(pickDraw(1));
-                enemies -= ships;
-                starbases -= own ? 0 : std::min(starbases, 1);
-            }
-        }
-        return draws;
-    }
-};
+using GameTest = GameFixture;
+;
 
 TEST_F(GameTest, TheTitleIsTheBannerThePromptAndTheShipPicture) {
     const std::string title =

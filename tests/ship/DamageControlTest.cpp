@@ -116,17 +116,19 @@ TEST_F(DamageControlTest, RepairTimeIsATenthADamagedDeviceAndARandomPart) {
     };
     dock();
     for (const Case& c : cases) {
-        for (const unsigned seed : {1U, 2U, 3U, 77U}) {
+        // The random part's one draw, at both ends and between.
+        for (const double draw : {0.0, 0.5, 1.0}) {
+            SCOPED_TRACE(std::string(c.what) + ", draw " + std::to_string(draw));
             ship().forEachSystem([](ShipSystem& system) { system.setDamage(0); });
             for (const int place : c.damaged) {
                 ship().getSystem(place).setDamage(-3);
             }
-            seedRandom(seed);
+            scriptDraws({unitDraw(draw)});
 
             const double took = repairTaking("y\n");
 
-            EXPECT_GE(took, c.shortest - 1e-9) << c.what << ", seed " << seed;
-            EXPECT_LE(took, c.longest + 1e-9) << c.what << ", seed " << seed;
+            EXPECT_GE(took, c.shortest - 1e-9);
+            EXPECT_LE(took, c.longest + 1e-9);
         }
     }
 }
@@ -135,11 +137,12 @@ TEST_F(DamageControlTest, RepairTimeReplaysTheOneRandomDraw) {
     dock();
     ship().getComputer().setDamage(-1);
     ship().getLongScan().setDamage(-1);
-    const double draw = replayDraws(5, 1)[0];
+    // Halfway from 0.001 to 0.02.
+    scriptDraws({unitDraw(0.5)});
 
     const double took = repairTaking("Y\n");
 
-    EXPECT_NEAR(took, 0.2 + 0.001 + draw * (0.02 - 0.001), 1e-9);
+    EXPECT_NEAR(took, 0.2 + 0.0105, 1e-9);
 }
 
 TEST_F(DamageControlTest, OwnDamageWhileDockedIsNeitherCountedNorRepaired) {

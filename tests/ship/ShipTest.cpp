@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "game/Random.h"
 #include "support/GameFixture.h"
 
 using ShipTest = GameFixture;
@@ -31,16 +30,15 @@ TEST_F(ShipTest, StartOfMissionRestoresTheShipAndDrawsSectorThenQuadrant) {
     setEnergy(5);
     output();
 
-    seedRandom(21);
-    const int draws[] = {randomInt(8), randomInt(8), randomInt(8), randomInt(8)};
-    seedRandom(21);
+    // Sector (2, 7), quadrant (5, 3).
+    scriptDraws({pickDraw(2), pickDraw(7), pickDraw(5), pickDraw(3)});
     ship().startMission();
 
     EXPECT_EQ(ship().getEnergy(), Ship::FULL_ENERGY);
     EXPECT_FALSE(ship().isDocked());
     EXPECT_FALSE(ship().isLost());
-    EXPECT_EQ(ship().location, Location(draws[0], draws[1]));
-    EXPECT_EQ(ship().getQuadrantLocation(), Location(draws[2], draws[3]));
+    EXPECT_EQ(ship().location, Location(2, 7));
+    EXPECT_EQ(ship().getQuadrantLocation(), Location(5, 3));
     EXPECT_EQ(output(), "");
 }
 

@@ -1,5 +1,6 @@
 #include "support/GameFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -86,22 +87,17 @@ void GameFixture::setEnergy(const int energy) { ship().addEnergy(energy - ship()
 
 void GameFixture::setShields(const int level) { ship().getShields().setLevel(level); }
 
-std::vector<double> GameFixture::replayDraws(const unsigned seed, const int count) {
-    seedRandom(seed);
-    std::vector<double> draws;
-    for (int i = 0; i < count; ++i) {
-        draws.push_back(randomUnit());
-    }
-    seedRandom(seed);
-    return draws;
-}
-
 void GameFixture::scriptDraws(std::vector<int> draws) {
     scriptedDraws.assign(draws.begin(), draws.end());
+    overdrawn = false;
     replaceDrawSource([this] {
         if (scriptedDraws.empty()) {
-            ADD_FAILURE() << "the game drew more than the test scripted";
-            return 0;
+            if (!overdrawn) {
+                ADD_FAILURE() << "the game drew more than the test scripted";
+                overdrawn = true;
+            }
+            // A search for an empty sector must still end.
+            return unscriptedDraws.next();
         }
         const int draw = scriptedDraws.front();
         scriptedDraws.pop_front();
@@ -111,6 +107,41 @@ void GameFixture::scriptDraws(std::vector<int> draws) {
 
 int GameFixture::unitDraw(const double unit) {
     return static_cast<int>(std::lround(unit * PortableRandom::MAX_DRAW));
+}
+
+std::vector<int> GameFixture::galaxyDraws(const Location& shipQuadrant, int enemies,
+                                          int starbases) {
+    // Of 100: above 80 one enemy ship, above 95 two, above 98 three; above 96 a starbase.
+    const int enemyPicks[] = {1, 81, 96, 99};
+    const int starbasePick = 97;
+    std::vector<int> draws;
+    for (int row = 1; row <= GRID_SIZE; ++row) {
+        for (int column = 1; column <= GRID_SIZE; ++column) {
+            const bool own = Location(row, column) == shipQuadrant;
+            const int ships = own ? 0 : std::min(enemies, 3);
+            const bool starbase = !own && starbases > 0;
+            draws.push_back(pickDraw(enemyPicks[ships]));
+            draws.push_back(pickDraw(starbase ? starbasePick : 1));
+            draws.push_back(pickDraw(1));
+            enemies -= ships;
+            starbases -= starbase ? 1 : 0;
+        }
+    }
+    return draws;
+}
+
+std::vector<int> GameFixture::entryDraws(const int enemies, const bool starbase, const int stars) {
+    std::vector<int> draws;
+    for (int column = 1; column <= enemies; ++column) {
+        draws.insert(draws.end(), {pickDraw(1), pickDraw(column), pickDraw(100)});
+    }
+    if (starbase) {
+        draws.insert(draws.end(), {pickDraw(3), pickDraw(1)});
+    }
+    for (int column = 1; column <= stars; ++column) {
+        draws.insert(draws.end(), {pickDraw(2), pickDraw(column)});
+    }
+    return draws;
 }
 
 std::vector<std::string> linesOf(const std::string& text) {

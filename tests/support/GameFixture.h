@@ -14,6 +14,7 @@
 
 #include "game/Game.h"
 #include "game/InputBuffer.h"
+#include "game/PortableRandom.h"
 #include "game/Random.h"
 #include "support/TextSource.h"
 
@@ -51,16 +52,19 @@ protected:
     void setEnergy(int energy);
     void setShields(int level);
 
-    // The first `count` draws of randomUnit() after seedRandom(seed); then seeds again, so the
-    // game meets the same draws.
-    static std::vector<double> replayDraws(unsigned seed, int count);
-
     // The game's next raw draws, in order, in place of the generator; the test fails if the game
     // asks for more, or leaves some unused.
     void scriptDraws(std::vector<int> draws);
     // The raw draw that randomUnit() turns into `unit`, or randomInt(n) into `value` (n > value).
     static int unitDraw(double unit);
     static int pickDraw(int value) { return value - 1; }
+    // The draws with which the galaxy generates its quadrants, in row-major order: the first ones
+    // hold the `enemies` three at a time and the `starbases` one each, every quadrant has one
+    // star, and the ship's quadrant nothing else.
+    static std::vector<int> galaxyDraws(const Location& shipQuadrant, int enemies, int starbases);
+    // The draws with which entering a quadrant lays out its `enemies` along row 1, each with 200
+    // units, its starbase at (3, 1) and its `stars` along row 2.
+    static std::vector<int> entryDraws(int enemies, bool starbase, int stars);
 
 private:
     std::optional<TextSource> typed;
@@ -70,6 +74,8 @@ private:
     std::streambuf* savedOutput = nullptr;
     std::ios::fmtflags savedFlags{};
     std::deque<int> scriptedDraws;
+    PortableRandom unscriptedDraws;
+    bool overdrawn = false;
 };
 
 // The lines of a text, without their line ends.

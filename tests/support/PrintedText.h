@@ -5,4 +5,4 @@
 
 #include "galaxy/IDisplayable.h"
 
-std::string printed(const IDisplayable& shown);
+std::string printedText(const IDisplayable& shown);

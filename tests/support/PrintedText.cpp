@@ -1,8 +1,8 @@
-#include "support/Printed.h"
+#include "support/PrintedText.h"
 
 #include <sstream>
 
-std::string printed(const IDisplayable& shown) {
+std::string printedText(const IDisplayable& shown) {
     std::ostringstream out;
     out << shown;
     return out.str();
