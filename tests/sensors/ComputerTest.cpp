@@ -4,15 +4,15 @@
 #include "galaxy/Quadrant.h"
 #include "sensors/Computer.h"
 #include "support/GameFixture.h"
+#include "support/ScreenText.h"
 
 namespace {
 
-const std::string PROMPT = "Computer active and awating command: ";
 const std::string GRID_SEPARATOR = "   ----- ----- ----- ----- ----- ----- ----- -----";
 const std::string UNKNOWN_ROW = " *** : *** : *** : *** : *** : *** : *** : *** :";
 
 const std::vector<std::string> FUNCTIONS = {
-    PROMPT + "Functions available from Library-Computer:",
+    COMPUTER_PROMPT + "Functions available from Library-Computer:",
     "",
     "   0 = Cumulative Galactic Record",
     "   1 = Status Report",
@@ -49,7 +49,7 @@ TEST_F(ComputerTest, OnlyTheFirstCharacterOfTheAnswerIsRead) {
     command("COM", "12\n");
     const std::vector<std::string> report = outputLines();
     ASSERT_FALSE(report.empty());
-    EXPECT_EQ(report[0], PROMPT + "   Status Report:");
+    EXPECT_EQ(report[0], COMPUTER_PROMPT + "   Status Report:");
 
     EXPECT_TRUE(game().playTurn());
 
@@ -73,7 +73,7 @@ TEST_F(ComputerTest, GalacticRecordShowsOnlyScannedQuadrants) {
     output();
 
     std::vector<std::string> expected = {
-        PROMPT,
+        COMPUTER_PROMPT,
         "     Computer Record of Galaxy for Quadrant (2, 8)",
         "",
         "     1     2     3     4     5     6     7     8",
@@ -142,7 +142,7 @@ TEST_F(ComputerTest, StatusReportCountsEnemiesTimeAndStarbases) {
             galaxy().addStarbase(galaxy().getQuadrant(2, starbase + 1));
         }
         game().setClock(c.stardate, 3030);
-        std::vector<std::string> expected = {PROMPT + "   Status Report:", ""};
+        std::vector<std::string> expected = {COMPUTER_PROMPT + "   Status Report:", ""};
         expected.insert(expected.end(), c.lines.begin(), c.lines.end());
 
         EXPECT_EQ(computer("1\n"), expected) << c.enemies << " enemies, " << c.starbases;
@@ -188,7 +188,7 @@ TEST_F(ComputerTest, RegionMapNamesBothHalvesOfEveryRow) {
         " 8" + padded(9, "Pollux", 9) + "|" + padded(10, "Spica", 9),
     };
     std::vector<std::string> expected = {
-        PROMPT,
+        COMPUTER_PROMPT,
         "                   The Galaxy",
         "",
         "    1     2     3     4     5     6     7     8",
@@ -213,7 +213,7 @@ TEST_F(ComputerTest, TorpedoDataFollowsTheOrderOfPlacing) {
     addEnemy(Location(7, 2), 200);
 
     EXPECT_EQ(computer("2\n"), (std::vector<std::string>{
-                                   PROMPT + "From Valkoranth to Zorathi battlecriusers:",
+                                   COMPUTER_PROMPT + "From Valkoranth to Zorathi battlecriusers:",
                                    "",
                                    "  DIRECTION=3",
                                    "  DISTANCE = 3",
@@ -226,7 +226,7 @@ TEST_F(ComputerTest, TorpedoDataForOneEnemyShip) {
     addEnemy(Location(4, 7), 200);
 
     EXPECT_EQ(computer("2\n"), (std::vector<std::string>{
-                                   PROMPT + "From Valkoranth to Zorathi battlecriuser:",
+                                   COMPUTER_PROMPT + "From Valkoranth to Zorathi battlecriuser:",
                                    "",
                                    "  DIRECTION=9",
                                    "  DISTANCE = 3",
@@ -240,10 +240,11 @@ TEST_F(ComputerTest, EmptyQuadrantGetsTheScienceOfficersReport) {
     };
     const Case cases[] = {
         {"2\n",
-         {PROMPT + "Science Officer Orsik reports:",
+         {COMPUTER_PROMPT + "Science Officer Orsik reports:",
           "  'Sensors show no enemy ships in this quadrant.'", ""}},
         {"3\n",
-         {PROMPT + "Mr. Orsik reports,", "  'Sensors show no starbases in this quadrant.'", ""}},
+         {COMPUTER_PROMPT + "Mr. Orsik reports,", "  'Sensors show no starbases in this quadrant.'",
+          ""}},
     };
     galaxy().addEnemies(galaxy().getQuadrant(1, 1), 3);
     galaxy().addStarbase(galaxy().getQuadrant(1, 1));
@@ -257,5 +258,5 @@ TEST_F(ComputerTest, StarbaseDataGivesItsCourseAndDistance) {
     addStarbase(Location(1, 8));
 
     EXPECT_EQ(computer("3\n"),
-              (std::vector<std::string>{PROMPT + "  DIRECTION=2", "  DISTANCE = 2"}));
+              (std::vector<std::string>{COMPUTER_PROMPT + "  DIRECTION=2", "  DISTANCE = 2"}));
 }

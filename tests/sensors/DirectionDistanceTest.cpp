@@ -3,10 +3,9 @@
 
 #include "sensors/DirectionDistance.h"
 #include "support/GameFixture.h"
+#include "support/ScreenText.h"
 
 namespace {
-
-const std::string PROMPT = "Computer active and awating command: ";
 
 std::vector<std::string> result(const std::string& direction, const std::string& distance) {
     return {"  DIRECTION=" + direction, "  DISTANCE = " + distance};
@@ -44,10 +43,14 @@ TEST_F(DirectionDistanceTest, CalculatorAsksForFourCoordinates) {
     EXPECT_TRUE(command("COM", "4\n1\n1\n8\n8\n"));
 
     std::vector<std::string> expected = {
-        PROMPT + "Direction/Distance Calculator",   "",
-        "You are at quadrant (2, 3) sector (6, 7)", "",
-        "Please enter initial X coordinate: ",      "Please enter initial Y coordinate: ",
-        "Please enter final X coordinate: ",        "Please enter final Y coordinate: ",
+        COMPUTER_PROMPT + "Direction/Distance Calculator",
+        "",
+        "You are at quadrant (2, 3) sector (6, 7)",
+        "",
+        "Please enter initial X coordinate: ",
+        "Please enter initial Y coordinate: ",
+        "Please enter final X coordinate: ",
+        "Please enter final Y coordinate: ",
     };
     const std::vector<std::string> lines = result("8", "7");
     expected.insert(expected.end(), lines.begin(), lines.end());

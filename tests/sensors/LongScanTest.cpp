@@ -2,10 +2,7 @@
 #include <vector>
 
 #include "support/GameFixture.h"
-
-namespace {
-const std::string SEPARATOR = "--------------------";
-}  // namespace
+#include "support/ScreenText.h"
 
 class LongScanTest : public GameFixture {
 protected:
@@ -29,13 +26,13 @@ TEST_F(LongScanTest, ShowsTheBlockAroundTheShip) {
 
     EXPECT_EQ(outputLines(), (std::vector<std::string>{
                                  "Long Range Scan for Quadrant (4, 5)",
-                                 SEPARATOR,
+                                 LONG_SCAN_SEPARATOR,
                                  ": 200 : 000 : 010 :",
-                                 SEPARATOR,
+                                 LONG_SCAN_SEPARATOR,
                                  ": 000 : 300 : 000 :",
-                                 SEPARATOR,
+                                 LONG_SCAN_SEPARATOR,
                                  ": 000 : 010 : 100 :",
-                                 SEPARATOR,
+                                 LONG_SCAN_SEPARATOR,
                                  "",
                              }));
     EXPECT_EQ(ship().getEnergy(), 3000);
@@ -50,13 +47,13 @@ TEST_F(LongScanTest, InACornerFiveCellsLieOutside) {
 
     EXPECT_EQ(outputLines(), (std::vector<std::string>{
                                  "Long Range Scan for Quadrant (1, 8)",
-                                 SEPARATOR,
+                                 LONG_SCAN_SEPARATOR,
                                  ": *** : *** : *** :",
-                                 SEPARATOR,
+                                 LONG_SCAN_SEPARATOR,
                                  ": 000 : 000 : *** :",
-                                 SEPARATOR,
+                                 LONG_SCAN_SEPARATOR,
                                  ": 100 : 000 : *** :",
-                                 SEPARATOR,
+                                 LONG_SCAN_SEPARATOR,
                                  "",
                              }));
 }

@@ -2,10 +2,9 @@
 #include <vector>
 
 #include "support/GameFixture.h"
+#include "support/ScreenText.h"
 
 namespace {
-
-const std::string SEPARATOR = "------------------------";
 
 // A map row from one letter a sector: . * B Z V.
 std::string row(const std::string& sectors) {
@@ -39,7 +38,7 @@ TEST_F(ShortScanTest, PrintsTheMapBesideTheEightLinePanel) {
     EXPECT_TRUE(command("SRS"));
 
     EXPECT_EQ(outputLines(), (std::vector<std::string>{
-                                 SEPARATOR,
+                                 SHORT_SCAN_EDGE,
                                  row("........") + "    Stardate            3000.5",
                                  row("......*.") + "    Condition           *RED*",
                                  row("V.......") + "    Quadrant            (4, 4)",
@@ -48,7 +47,7 @@ TEST_F(ShortScanTest, PrintsTheMapBesideTheEightLinePanel) {
                                  row("..Z.....") + "    Total Energy        2345",
                                  row("........") + "    Shields  400",
                                  row(".......B") + "    Zorathis  4",
-                                 SEPARATOR,
+                                 SHORT_SCAN_EDGE,
                                  "",
                              }));
     EXPECT_EQ(ship().getShields().getLevel(), 400);
@@ -121,7 +120,7 @@ TEST_F(ShortScanTest, DockedScanDropsTheShieldsEachTime) {
         const std::vector<std::string> lines = outputLines();
         ASSERT_EQ(lines.size(), 12U) << "scan " << scan;
         EXPECT_EQ(lines[0], "Shields dropped for docking purposes.") << "scan " << scan;
-        EXPECT_EQ(lines[1], SEPARATOR) << "scan " << scan;
+        EXPECT_EQ(lines[1], SHORT_SCAN_EDGE) << "scan " << scan;
         EXPECT_EQ(lines[3], row("........") + "    Condition           DOCKED") << "scan " << scan;
         EXPECT_EQ(lines[5], row("...VB...") + "    Sector              (4, 4)") << "scan " << scan;
         EXPECT_EQ(lines[8], row("........") + "    Shields  0") << "scan " << scan;
