@@ -128,12 +128,12 @@ TEST_F(GameTest, MainLoopPlaysTurnsUntilOneEndsTheGame) {
     addEnemy(Location(1, 1), 200);
     type("abc\nxxx\n\n");
     game().mainLoop();
-    const std::vector<std::string> lines = outputLines();
-    EXPECT_EQ(lines.front(), "Command? Bad command. ");
-    EXPECT_EQ(lines.at(12), "Command? It is stardate 3000");
-    EXPECT_EQ(lines.at(13), "");
-    EXPECT_EQ(lines.at(14), "There were 1 Zorathi Battlecruisers left at the");
-    EXPECT_EQ(lines.back(), "====Press [Enter] to continue ====");
+    const std::string printed = output();
+    const std::string firstTurn = "Command? Bad command. \n";
+    const std::string lastTurn = "Command? " + endReport("3000", 1) + PAUSE_LINE;
+    ASSERT_GE(printed.size(), firstTurn.size() + lastTurn.size());
+    EXPECT_EQ(printed.substr(0, firstTurn.size()), firstTurn);
+    EXPECT_EQ(printed.substr(printed.size() - lastTurn.size()), lastTurn);
 }
 
 TEST_F(GameTest, TheClockAdvancesUpToTheDeadline) {

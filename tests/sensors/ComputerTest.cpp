@@ -49,13 +49,13 @@ TEST_F(ComputerTest, OnlyTheFirstCharacterOfTheAnswerIsRead) {
     command("COM", "12\n");
     const std::vector<std::string> report = outputLines();
     ASSERT_FALSE(report.empty());
-    EXPECT_EQ(report[0], COMPUTER_PROMPT + "   Status Report:");
+    EXPECT_EQ(report.front(), COMPUTER_PROMPT + "   Status Report:");
 
     EXPECT_TRUE(game().playTurn());
 
     const std::vector<std::string> next = outputLines();
     ASSERT_FALSE(next.empty());
-    EXPECT_EQ(next[0], "Command? Bad command. ");
+    EXPECT_EQ(next.front(), "Command? Bad command. ");
 }
 
 TEST_F(ComputerTest, DamagedComputerIsOut) {

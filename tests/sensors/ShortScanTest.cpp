@@ -21,6 +21,20 @@ std::string row(const std::string& sectors) {
     return text;
 }
 
+// The scan's eight map rows with the panel beside them, which come after `before` lines and the
+// scan's upper edge.
+std::vector<std::string> mapRows(const std::vector<std::string>& lines,
+                                 const std::size_t before = 0) {
+    const std::size_t first = before + 1;
+    if (lines.size() < first + 8) {
+        return {};
+    }
+    return {lines.begin() + first, lines.begin() + first + 8};
+}
+
+// The panel's lines, by map row.
+enum PanelRow { STARDATE, CONDITION, QUADRANT, SECTOR, TORPEDOES, ENERGY, SHIELDS, ENEMIES };
+
 }  // namespace
 
 using ShortScanTest = GameFixture;
@@ -59,9 +73,9 @@ TEST_F(ShortScanTest, WholeStardatePrintsWithoutADecimalPoint) {
 
     command("SRS");
 
-    const std::vector<std::string> lines = outputLines();
-    ASSERT_GT(lines.size(), 1U);
-    EXPECT_EQ(lines[1], row("........") + "    Stardate            2300");
+    const std::vector<std::string> rows = mapRows(outputLines());
+    ASSERT_EQ(rows.size(), 8U);
+    EXPECT_EQ(rows[STARDATE], row("........") + "    Stardate            2300");
 }
 
 TEST_F(ShortScanTest, ConditionComesFromEnergyEnemiesAndDocking) {
@@ -82,6 +96,7 @@ TEST_F(ShortScanTest, ConditionComesFromEnergyEnemiesAndDocking) {
         {"docked with an enemy ship here and low energy", 299, true, true, "DOCKED"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         galaxy() = Galaxy();
         placeShip(Location(4, 4), Location(4, 4));
         ship().undock();
@@ -97,14 +112,13 @@ TEST_F(ShortScanTest, ConditionComesFromEnergyEnemiesAndDocking) {
 
         command("SRS");
 
-        std::vector<std::string> lines = outputLines();
-        if (c.docked) {
-            ASSERT_FALSE(lines.empty()) << c.what;
-            lines.erase(lines.begin());
-        }
-        ASSERT_EQ(lines.size(), 11U) << c.what;
-        EXPECT_EQ(lines[2].substr(24), std::string("    Condition           ") + c.condition)
-            << c.what;
+        // Docking drops the shields first, on a line of its own.
+        const std::size_t before = c.docked ? 1 : 0;
+        const std::vector<std::string> lines = outputLines();
+        ASSERT_EQ(lines.size(), before + 11U);
+        const std::vector<std::string> rows = mapRows(lines, before);
+        EXPECT_EQ(rows[CONDITION].substr(24),
+                  std::string("    Condition           ") + c.condition);
     }
 }
 
@@ -116,14 +130,16 @@ TEST_F(ShortScanTest, DockedScanDropsTheShieldsEachTime) {
     setShields(500);
 
     for (int scan = 1; scan <= 2; ++scan) {
+        SCOPED_TRACE("scan " + std::to_string(scan));
         command("SRS");
         const std::vector<std::string> lines = outputLines();
-        ASSERT_EQ(lines.size(), 12U) << "scan " << scan;
-        EXPECT_EQ(lines[0], "Shields dropped for docking purposes.") << "scan " << scan;
-        EXPECT_EQ(lines[1], SHORT_SCAN_EDGE) << "scan " << scan;
-        EXPECT_EQ(lines[3], row("........") + "    Condition           DOCKED") << "scan " << scan;
-        EXPECT_EQ(lines[5], row("...VB...") + "    Sector              (4, 4)") << "scan " << scan;
-        EXPECT_EQ(lines[8], row("........") + "    Shields  0") << "scan " << scan;
+        ASSERT_EQ(lines.size(), 12U);
+        EXPECT_EQ(lines.front(), "Shields dropped for docking purposes.");
+        EXPECT_EQ(lines.at(1), SHORT_SCAN_EDGE);
+        const std::vector<std::string> rows = mapRows(lines, 1);
+        EXPECT_EQ(rows[CONDITION], row("........") + "    Condition           DOCKED");
+        EXPECT_EQ(rows[SECTOR], row("...VB...") + "    Sector              (4, 4)");
+        EXPECT_EQ(rows[SHIELDS], row("........") + "    Shields  0");
         EXPECT_EQ(ship().getShields().getLevel(), 0);
         EXPECT_EQ(ship().getEnergy(), 2800);
     }

@@ -25,6 +25,16 @@ std::vector<std::string> reportInOrder() {
     };
 }
 
+// The report's line for one device; empty when the report has none.
+std::string reportLineOf(const std::vector<std::string>& lines, const std::string& device) {
+    for (const std::string& line : lines) {
+        if (line.rfind(device + " ", 0) == 0) {
+            return line;
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 class DamageControlTest : public GameFixture {
@@ -93,10 +103,10 @@ TEST_F(DamageControlTest, AcceptedOrderRepairsEveryDamagedDeviceForATenthEach) {
     EXPECT_DOUBLE_EQ(ship().getShields().getDamage(), 0.5);
     const std::vector<std::string> lines = outputLines();
     ASSERT_EQ(lines.size(), 12U);
-    EXPECT_EQ(lines[5], "Warp Drive          \t0");
-    EXPECT_EQ(lines[7], "Phasers             \t0");
-    EXPECT_EQ(lines[8], "Shields             \t0.5");
-    EXPECT_EQ(lines[10], "Photon Torpedos     \t0");
+    EXPECT_EQ(reportLineOf(lines, "Warp Drive"), "Warp Drive          \t0");
+    EXPECT_EQ(reportLineOf(lines, "Phasers"), "Phasers             \t0");
+    EXPECT_EQ(reportLineOf(lines, "Shields"), "Shields             \t0.5");
+    EXPECT_EQ(reportLineOf(lines, "Photon Torpedos"), "Photon Torpedos     \t0");
 }
 
 TEST_F(DamageControlTest, RepairTimeIsATenthADamagedDeviceAndARandomPart) {
@@ -155,22 +165,24 @@ TEST_F(DamageControlTest, OwnDamageWhileDockedIsNeitherCountedNorRepaired) {
     EXPECT_DOUBLE_EQ(ship().getDamageControl().getDamage(), -1);
     const std::vector<std::string> lines = outputLines();
     ASSERT_EQ(lines.size(), 12U);
-    EXPECT_EQ(lines[1], OFFER_FIRST);
-    EXPECT_EQ(lines[4], "Damage Control      \t-1");
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2),
+              (std::vector<std::string>{"", OFFER_FIRST}));
+    EXPECT_EQ(reportLineOf(lines, "Damage Control"), "Damage Control      \t-1");
 }
 
 TEST_F(DamageControlTest, AnyAnswerButYRefusesTheOrder) {
     dock();
     for (const char* answer : {"N\n", "n\n", "x\n", "1\n", ""}) {
+        SCOPED_TRACE(answer);
         ship().getEngines().setDamage(-2);
 
         const double took = repairTaking(answer);
 
-        EXPECT_DOUBLE_EQ(took, 0) << answer;
-        EXPECT_DOUBLE_EQ(ship().getEngines().getDamage(), -2) << answer;
+        EXPECT_DOUBLE_EQ(took, 0);
+        EXPECT_DOUBLE_EQ(ship().getEngines().getDamage(), -2);
         const std::vector<std::string> lines = outputLines();
-        ASSERT_EQ(lines.size(), 12U) << answer;
-        EXPECT_EQ(lines[5], "Warp Drive          \t-2") << answer;
+        ASSERT_EQ(lines.size(), 12U);
+        EXPECT_EQ(reportLineOf(lines, "Warp Drive"), "Warp Drive          \t-2");
     }
 }
 
@@ -185,7 +197,7 @@ TEST_F(DamageControlTest, OnlyTheFirstCharacterOfTheAnswerCounts) {
     EXPECT_DOUBLE_EQ(ship().getEngines().getDamage(), 0);
     const std::vector<std::string> lines = outputLines();
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], "Command? Bad command. ");
+    EXPECT_EQ(lines.front(), "Command? Bad command. ");
 }
 
 TEST_F(DamageControlTest, RepairPastTheDeadlineEndsTheGame) {

@@ -76,7 +76,9 @@ TEST_F(ShipTest, DamageControlWorksWhileDockedEvenWhenDamaged) {
     EXPECT_TRUE(command("DAM", "n\n"));
     const std::vector<std::string> lines = outputLines();
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[1], "Technicians standing by to effect repairs to your");
+    const std::vector<std::string> offer(lines.begin(), lines.begin() + 2);
+    EXPECT_EQ(offer,
+              (std::vector<std::string>{"", "Technicians standing by to effect repairs to your"}));
 
     ship().undock();
     EXPECT_TRUE(command("DAM"));
