@@ -14,9 +14,10 @@ TEST(CourseTest, WholeCoursesAreTheEightDirectionsAndFractionsBlendThem) {
         {4.5, -0.5, -1}, {6.75, 1, -0.25}, {8.5, 0.5, 1}, {8.75, 0.25, 1},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "course " << c.course);
         const CourseStep step = courseStep(c.course);
-        EXPECT_DOUBLE_EQ(step.row, c.row) << "course " << c.course;
-        EXPECT_DOUBLE_EQ(step.column, c.column) << "course " << c.course;
+        EXPECT_DOUBLE_EQ(step.row, c.row);
+        EXPECT_DOUBLE_EQ(step.column, c.column);
     }
 }
 

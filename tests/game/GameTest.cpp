@@ -55,9 +55,10 @@ TEST_F(GameTest, TheTitleIsTheBannerThePromptAndTheShipPicture) {
 TEST_F(GameTest, ATurnUpperCasesTheWordBeforeTheDispatch) {
     const char* const resignations[] = {"xxx\n", "Xxx\n", "XXX\n", "  xXx  \n", "\n\nxxx"};
     for (const char* typed : resignations) {
+        SCOPED_TRACE(typed);
         type(typed);
-        EXPECT_FALSE(game().playTurn()) << typed;
-        EXPECT_EQ(output(), "Command? ") << typed;
+        EXPECT_FALSE(game().playTurn());
+        EXPECT_EQ(output(), "Command? ");
     }
 }
 

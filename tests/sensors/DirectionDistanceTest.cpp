@@ -87,15 +87,16 @@ TEST_F(DirectionDistanceTest, AnswerThatIsNotAWholeNumberEndsTheCalculation) {
         {"4\n1\n99999999999 dam\n", 2, "Command? Device\tState of Repair"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         EXPECT_TRUE(command("COM", c.typed));
 
         const std::vector<std::string> lines = outputLines();
-        ASSERT_EQ(lines.size(), 4U + c.promptsShown) << c.typed;
-        EXPECT_EQ(lines.back().rfind("Please enter ", 0), 0U) << c.typed;
+        ASSERT_EQ(lines.size(), 4U + c.promptsShown);
+        EXPECT_EQ(lines.back().rfind("Please enter ", 0), 0U);
 
-        EXPECT_TRUE(game().playTurn()) << c.typed;
+        EXPECT_TRUE(game().playTurn());
         const std::vector<std::string> next = outputLines();
-        ASSERT_FALSE(next.empty()) << c.typed;
-        EXPECT_EQ(next[0], c.nextCommandLine) << c.typed;
+        ASSERT_FALSE(next.empty());
+        EXPECT_EQ(next.front(), c.nextCommandLine);
     }
 }

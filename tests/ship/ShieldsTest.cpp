@@ -101,9 +101,10 @@ TEST_F(ShieldsTest, AbsorbHitHasNoFloorAndAnswersWhetherAnyLevelIsLeft) {
         int levelAfter;
     };
     for (const Case& c : {Case{100, false, 0}, Case{99, true, 1}, Case{150, false, -50}}) {
+        SCOPED_TRACE("hit " + std::to_string(c.hit));
         setShields(100);
-        EXPECT_EQ(ship().getShields().absorbHit(c.hit), c.holding) << "hit " << c.hit;
-        EXPECT_EQ(ship().getShields().getLevel(), c.levelAfter) << "hit " << c.hit;
+        EXPECT_EQ(ship().getShields().absorbHit(c.hit), c.holding);
+        EXPECT_EQ(ship().getShields().getLevel(), c.levelAfter);
     }
 }
 
@@ -116,8 +117,9 @@ TEST_F(ShieldsTest, DrawEnergyGivesWhatTheLevelHolds) {
     };
     for (const Case& c :
          {Case{30, 50, 30, 0}, Case{30, 20, 20, 10}, Case{30, 30, 30, 0}, Case{-5, 10, 0, -5}}) {
+        SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.amount));
         setShields(c.level);
-        EXPECT_EQ(ship().getShields().drawEnergy(c.amount), c.given) << c.level << "/" << c.amount;
-        EXPECT_EQ(ship().getShields().getLevel(), c.levelAfter) << c.level << "/" << c.amount;
+        EXPECT_EQ(ship().getShields().drawEnergy(c.amount), c.given);
+        EXPECT_EQ(ship().getShields().getLevel(), c.levelAfter);
     }
 }

@@ -63,10 +63,11 @@ TEST_F(ShipTest, EachCodeReachesItsDeviceAndADamagedOneIsOut) {
                           {"TOR", "Photon Torpedos"}, {"XXX", "Resign Commission"}};
     // The engines are left out: they run while damaged.
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
         ship().forEachSystem(
             [&c](ShipSystem& system) { system.setDamage(system.getName() == c.name ? -1 : 0); });
-        EXPECT_TRUE(command(c.code)) << c.code;
-        EXPECT_EQ(output(), std::string("\n*** ") + c.name + " is out ***\n") << c.code;
+        EXPECT_TRUE(command(c.code));
+        EXPECT_EQ(output(), std::string("\n*** ") + c.name + " is out ***\n");
     }
 }
 
@@ -99,12 +100,12 @@ TEST_F(ShipTest, ConsumeEnergyTakesAShortfallFromTheShields) {
         {15, 3, 20, -2, 0, true},     {15, 0, 20, -5, 0, true}, {15, -5, 20, -5, -5, true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.energy) + "/" + std::to_string(c.shields));
         setEnergy(c.energy);
         setShields(c.shields);
-        EXPECT_EQ(ship().consumeEnergy(c.amount), c.shieldsSupplied)
-            << c.energy << "/" << c.shields;
-        EXPECT_EQ(ship().getEnergy(), c.energyAfter) << c.energy << "/" << c.shields;
-        EXPECT_EQ(ship().getShields().getLevel(), c.shieldsAfter) << c.energy << "/" << c.shields;
+        EXPECT_EQ(ship().consumeEnergy(c.amount), c.shieldsSupplied);
+        EXPECT_EQ(ship().getEnergy(), c.energyAfter);
+        EXPECT_EQ(ship().getShields().getLevel(), c.shieldsAfter);
     }
     EXPECT_EQ(output(), "");
 
@@ -122,16 +123,17 @@ TEST_F(ShipTest, DeflectorReportOnlyWhenTheShieldsCouldCoverIt) {
     const Case cases[] = {
         {24, false, true}, {500, false, true}, {23, false, false}, {24, true, false}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.shields) + (c.damaged ? ", damaged" : ""));
         setShields(c.shields);
         setEnergy(10);
         ship().getShields().setDamage(c.damaged ? -1 : 0);
-        EXPECT_EQ(ship().reportDeflectorReserve(24), c.covered) << c.shields;
+        EXPECT_EQ(ship().reportDeflectorReserve(24), c.covered);
         const std::string expected = c.covered ? "Deflector Control Room acknowledges:\n  " +
                                                      std::to_string(c.shields) +
                                                      " units of energy presently deployed to "
                                                      "shields.\n"
                                                : "";
-        EXPECT_EQ(output(), expected) << c.shields;
+        EXPECT_EQ(output(), expected);
         EXPECT_EQ(ship().getShields().getLevel(), c.shields);
         EXPECT_EQ(ship().getEnergy(), 10);
     }
