@@ -19,10 +19,10 @@ struct TorpedoCase {
     double course;
     SectorContent obstacle;
     Location obstacleAt;
-    std::vector<std::string> lines;
     TrackOutcome outcome;
     Location hit;
     Location end;
+    std::vector<std::string> lines;
 };
 
 void PrintTo(const TorpedoCase& c, std::ostream* out) { *out << c.name; }
@@ -41,6 +41,22 @@ struct MoveCase {
 };
 
 void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.name; }
+
+// The obstacles and outcomes, short enough for the tables' rows.
+constexpr SectorContent NOTHING = SectorContent::Empty;
+constexpr SectorContent ENEMY = SectorContent::Enemy;
+constexpr SectorContent STAR = SectorContent::Star;
+constexpr SectorContent STARBASE = SectorContent::Starbase;
+// Any other mark on the map.
+constexpr SectorContent SHIP = SectorContent::Ship;
+constexpr TrackOutcome CLEAR = TrackOutcome::Clear;
+constexpr TrackOutcome BLOCKED = TrackOutcome::Blocked;
+constexpr TrackOutcome HIT_STARBASE = TrackOutcome::HitStarbase;
+constexpr TrackOutcome HIT_STAR = TrackOutcome::HitStar;
+constexpr TrackOutcome HIT_ENEMY = TrackOutcome::HitEnemy;
+constexpr TrackOutcome LEFT_QUADRANT = TrackOutcome::LeftQuadrant;
+// Held at the galaxy's edge.
+constexpr TrackOutcome HELD = TrackOutcome::StoppedAtPerimeter;
 
 template <typename Case>
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
@@ -74,75 +90,30 @@ TEST_P(TorpedoTrackTest, PrintsItsStepsAndStopsAtTheFirstObject) {
     EXPECT_EQ(output(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Courses, TorpedoTrackTest,
-    ::testing::Values(TorpedoCase{"NothingInTheWay",
-                                  {4, 4},
-                                  1,
-                                  SectorContent::Empty,
-                                  {},
-                                  {"   4, 5", "   4, 6", "   4, 7", "   4, 8"},
-                                  TrackOutcome::LeftQuadrant,
-                                  {},
-                                  {4, 9}},
-                      TorpedoCase{"EnemyShip",
-                                  {4, 4},
-                                  1,
-                                  SectorContent::Enemy,
-                                  {4, 6},
-                                  {"   4, 5", "   4, 6"},
-                                  TrackOutcome::HitEnemy,
-                                  {4, 6},
-                                  {4, 5}},
-                      TorpedoCase{"Star",
-                                  {4, 4},
-                                  1,
-                                  SectorContent::Star,
-                                  {4, 7},
-                                  {"   4, 5", "   4, 6", "   4, 7"},
-                                  TrackOutcome::HitStar,
-                                  {4, 7},
-                                  {4, 6}},
-                      TorpedoCase{"Starbase",
-                                  {4, 4},
-                                  1,
-                                  SectorContent::Starbase,
-                                  {4, 5},
-                                  {"   4, 5"},
-                                  TrackOutcome::HitStarbase,
-                                  {4, 5},
-                                  {4, 4}},
-                      TorpedoCase{"AnyOtherMark",
-                                  {4, 4},
-                                  1,
-                                  SectorContent::Ship,
-                                  {4, 8},
-                                  {"   4, 5", "   4, 6", "   4, 7", "   4, 8"},
-                                  TrackOutcome::Blocked,
-                                  {4, 8},
-                                  {4, 7}},
-                      // Half-rows print their decimals; the cell looked up is the truncated
-                      // position, so the star at (5, 3) is never met.
-                      TorpedoCase{
-                          "SlantingPastAStar",
-                          {5, 2},
-                          1.5,
-                          SectorContent::Star,
-                          {5, 3},
-                          {"   4.5, 3", "   4, 4", "   3.5, 5", "   3, 6", "   2.5, 7", "   2, 8"},
-                          TrackOutcome::LeftQuadrant,
-                          {},
-                          {1, 9}},
-                      TorpedoCase{"SlantingIntoAnEnemyShip",
-                                  {5, 2},
-                                  1.5,
-                                  SectorContent::Enemy,
-                                  {3, 5},
-                                  {"   4.5, 3", "   4, 4", "   3.5, 5"},
-                                  TrackOutcome::HitEnemy,
-                                  {3, 5},
-                                  {4, 4}}),
-    caseName<TorpedoCase>);
+// clang-format off
+const TorpedoCase TORPEDO_CASES[] = {
+    // name, start, course, obstacle, at, outcome, hit, end; the printed track
+    {"NothingInTheWay", {4, 4}, 1, NOTHING, {}, LEFT_QUADRANT, {}, {4, 9},
+     {"   4, 5", "   4, 6", "   4, 7", "   4, 8"}},
+    {"EnemyShip", {4, 4}, 1, ENEMY, {4, 6}, HIT_ENEMY, {4, 6}, {4, 5},
+     {"   4, 5", "   4, 6"}},
+    {"Star", {4, 4}, 1, STAR, {4, 7}, HIT_STAR, {4, 7}, {4, 6},
+     {"   4, 5", "   4, 6", "   4, 7"}},
+    {"Starbase", {4, 4}, 1, STARBASE, {4, 5}, HIT_STARBASE, {4, 5}, {4, 4},
+     {"   4, 5"}},
+    {"AnyOtherMark", {4, 4}, 1, SHIP, {4, 8}, BLOCKED, {4, 8}, {4, 7},
+     {"   4, 5", "   4, 6", "   4, 7", "   4, 8"}},
+    // Half-rows print their decimals; the cell looked up is the truncated position, so the star
+    // at (5, 3) is never met.
+    {"SlantingPastAStar", {5, 2}, 1.5, STAR, {5, 3}, LEFT_QUADRANT, {}, {1, 9},
+     {"   4.5, 3", "   4, 4", "   3.5, 5", "   3, 6", "   2.5, 7", "   2, 8"}},
+    {"SlantingIntoAnEnemyShip", {5, 2}, 1.5, ENEMY, {3, 5}, HIT_ENEMY, {3, 5}, {4, 4},
+     {"   4.5, 3", "   4, 4", "   3.5, 5"}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Courses, TorpedoTrackTest, ::testing::ValuesIn(TORPEDO_CASES),
+                         caseName<TorpedoCase>);
 
 class ShipMoveTest : public GameFixture, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -174,178 +145,36 @@ TEST_P(ShipMoveTest, KeepsItsMarkAndCrossesOrStopsAtTheEdge) {
     EXPECT_EQ(output(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, ShipMoveTest,
-    ::testing::Values(
-        MoveCase{"NoSteps", {4, 4}, {5, 5}, 1, 0, {}, TrackOutcome::Clear, {}, {4, 4}, {5, 5}},
-        MoveCase{
-            "EveryStepClear", {4, 4}, {5, 5}, 8, 3, {}, TrackOutcome::Clear, {}, {4, 4}, {8, 8}},
-        // The ship stays marked in front of the star.
-        MoveCase{"StoppedBeforeAStar",
-                 {4, 4},
-                 {5, 5},
-                 7,
-                 3,
-                 {7, 5},
-                 TrackOutcome::HitStar,
-                 {7, 5},
-                 {4, 4},
-                 {6, 5}},
-        MoveCase{"StarOnTheFirstStep",
-                 {4, 4},
-                 {5, 5},
-                 5,
-                 4,
-                 {5, 4},
-                 TrackOutcome::HitStar,
-                 {5, 4},
-                 {4, 4},
-                 {5, 5}},
-        // The fall-back is the position held before the step, not one recomputed from it.
-        MoveCase{"SlantingStepBack",
-                 {4, 4},
-                 {5, 4},
-                 2.009,
-                 3,
-                 {4, 4},
-                 TrackOutcome::HitStar,
-                 {4, 4},
-                 {4, 4},
-                 {5, 4}},
-        // Off the top on the first step: the whole move counts, and the column is kept.
-        MoveCase{"IntoTheQuadrantAbove",
-                 {4, 4},
-                 {1, 8},
-                 3,
-                 8,
-                 {},
-                 TrackOutcome::LeftQuadrant,
-                 {},
-                 {3, 4},
-                 {1, 8}},
-        MoveCase{"IntoTheQuadrantRight",
-                 {4, 4},
-                 {4, 6},
-                 1,
-                 8,
-                 {},
-                 TrackOutcome::LeftQuadrant,
-                 {},
-                 {4, 5},
-                 {4, 6}},
-        MoveCase{"HeldAtTheTop",
-                 {1, 4},
-                 {2, 4},
-                 3,
-                 5,
-                 {},
-                 TrackOutcome::StoppedAtPerimeter,
-                 {},
-                 {1, 4},
-                 {1, 4}},
-        MoveCase{"HeldAtTheBottom",
-                 {8, 2},
-                 {8, 3},
-                 7,
-                 1,
-                 {},
-                 TrackOutcome::StoppedAtPerimeter,
-                 {},
-                 {8, 2},
-                 {7, 3}},
-        MoveCase{"HeldInTheCornerSlanting",
-                 {1, 1},
-                 {2, 3},
-                 4,
-                 2,
-                 {},
-                 TrackOutcome::StoppedAtPerimeter,
-                 {},
-                 {1, 1},
-                 {1, 1}},
-        MoveCase{"HeldAtTheTopSlanting",
-                 {1, 1},
-                 {1, 2},
-                 1.5,
-                 4,
-                 {},
-                 TrackOutcome::StoppedAtPerimeter,
-                 {},
-                 {1, 1},
-                 {1, 6}},
-        // Held on a star's sector: the ship stays where its track left the grid.
-        MoveCase{"HeldOntoAStar",
-                 {8, 2},
-                 {8, 3},
-                 7,
-                 1,
-                 {7, 3},
-                 TrackOutcome::StoppedAtPerimeter,
-                 {},
-                 {8, 2},
-                 {8, 3}},
-        MoveCase{"HeldOntoAStarSlanting",
-                 {1, 1},
-                 {1, 2},
-                 1.5,
-                 4,
-                 {1, 6},
-                 TrackOutcome::StoppedAtPerimeter,
-                 {},
-                 {1, 1},
-                 {1, 2}},
-        MoveCase{"HeldOntoAStarOffItsTrack",
-                 {8, 1},
-                 {6, 2},
-                 7.5,
-                 4,
-                 {7, 4},
-                 TrackOutcome::StoppedAtPerimeter,
-                 {},
-                 {8, 1},
-                 {8, 3}},
-        MoveCase{"HeldAtTheRight",
-                 {5, 8},
-                 {3, 8},
-                 1,
-                 2,
-                 {},
-                 TrackOutcome::StoppedAtPerimeter,
-                 {},
-                 {5, 8},
-                 {3, 7}},
-        MoveCase{"HeldAtTheLeftOnItsOwnSector",
-                 {2, 1},
-                 {6, 1},
-                 5,
-                 3,
-                 {},
-                 TrackOutcome::StoppedAtPerimeter,
-                 {},
-                 {2, 1},
-                 {6, 1}},
-        // Held on one axis while the other crosses into the next quadrant.
-        MoveCase{"HeldAtTheBottomRowIntoTheNextQuadrant",
-                 {8, 1},
-                 {7, 8},
-                 8,
-                 1,
-                 {},
-                 TrackOutcome::StoppedAtPerimeter,
-                 {},
-                 {8, 2},
-                 {7, 1}},
-        MoveCase{"HeldAtTheTopIntoTheNextQuadrant",
-                 {1, 4},
-                 {1, 4},
-                 2,
-                 8,
-                 {},
-                 TrackOutcome::StoppedAtPerimeter,
-                 {},
-                 {1, 5},
-                 {1, 4}}),
-    caseName<MoveCase>);
+// clang-format off
+const MoveCase MOVE_CASES[] = {
+    // name, quadrant, sector, course, steps, star; outcome, hit, end quadrant, end sector
+    {"NoSteps", {4, 4}, {5, 5}, 1, 0, {}, CLEAR, {}, {4, 4}, {5, 5}},
+    {"EveryStepClear", {4, 4}, {5, 5}, 8, 3, {}, CLEAR, {}, {4, 4}, {8, 8}},
+    // The ship stays marked in front of the star.
+    {"StoppedBeforeAStar", {4, 4}, {5, 5}, 7, 3, {7, 5}, HIT_STAR, {7, 5}, {4, 4}, {6, 5}},
+    {"StarOnTheFirstStep", {4, 4}, {5, 5}, 5, 4, {5, 4}, HIT_STAR, {5, 4}, {4, 4}, {5, 5}},
+    // The fall-back is the position held before the step, not one recomputed from it.
+    {"SlantingStepBack", {4, 4}, {5, 4}, 2.009, 3, {4, 4}, HIT_STAR, {4, 4}, {4, 4}, {5, 4}},
+    // Off the top on the first step: the whole move counts, and the column is kept.
+    {"IntoTheQuadrantAbove", {4, 4}, {1, 8}, 3, 8, {}, LEFT_QUADRANT, {}, {3, 4}, {1, 8}},
+    {"IntoTheQuadrantRight", {4, 4}, {4, 6}, 1, 8, {}, LEFT_QUADRANT, {}, {4, 5}, {4, 6}},
+    {"HeldAtTheTop", {1, 4}, {2, 4}, 3, 5, {}, HELD, {}, {1, 4}, {1, 4}},
+    {"HeldAtTheBottom", {8, 2}, {8, 3}, 7, 1, {}, HELD, {}, {8, 2}, {7, 3}},
+    {"HeldInTheCornerSlanting", {1, 1}, {2, 3}, 4, 2, {}, HELD, {}, {1, 1}, {1, 1}},
+    {"HeldAtTheTopSlanting", {1, 1}, {1, 2}, 1.5, 4, {}, HELD, {}, {1, 1}, {1, 6}},
+    // Held on a star's sector: the ship stays where its track left the grid.
+    {"HeldOntoAStar", {8, 2}, {8, 3}, 7, 1, {7, 3}, HELD, {}, {8, 2}, {8, 3}},
+    {"HeldOntoAStarSlanting", {1, 1}, {1, 2}, 1.5, 4, {1, 6}, HELD, {}, {1, 1}, {1, 2}},
+    {"HeldOntoAStarOffItsTrack", {8, 1}, {6, 2}, 7.5, 4, {7, 4}, HELD, {}, {8, 1}, {8, 3}},
+    {"HeldAtTheRight", {5, 8}, {3, 8}, 1, 2, {}, HELD, {}, {5, 8}, {3, 7}},
+    {"HeldAtTheLeftOnItsOwnSector", {2, 1}, {6, 1}, 5, 3, {}, HELD, {}, {2, 1}, {6, 1}},
+    // Held on one axis while the other crosses into the next quadrant.
+    {"HeldAtTheBottomRowIntoTheNextQuadrant", {8, 1}, {7, 8}, 8, 1, {}, HELD, {}, {8, 2}, {7, 1}},
+    {"HeldAtTheTopIntoTheNextQuadrant", {1, 4}, {1, 4}, 2, 8, {}, HELD, {}, {1, 5}, {1, 4}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Moves, ShipMoveTest, ::testing::ValuesIn(MOVE_CASES), caseName<MoveCase>);
 
 // Courses whose increments are binary fractions: the tracks stand on whole sectors all the same.
 TEST_F(GameFixture, TracksLandOnWholeSectorsWhateverTheBinaryFractions) {
