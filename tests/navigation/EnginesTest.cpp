@@ -59,64 +59,30 @@ TEST_F(EnginesTest, RefusedMoveSpendsNothingAndLetsNoEnemyAct) {
         int shields;
         bool shieldsDamaged;
         bool enginesDamaged;
-        std::vector<std::string> lines;
         std::string unread;
+        Lines report;  // after the course prompt
     };
+    const std::string lacking = "  Insufficient energy available for maneuvering at warp 2.5";
+    // clang-format off
     const Case cases[] = {
-        {"0\n",
-         3000,
-         0,
-         false,
-         false,
-         {"Course (1-9): ", "Lt. Tamo reports:", "  Incorrect course data, sir!", ""},
-         ""},
-        {"1\n0\n", 3000, 0, false, false, {"Course (1-9): ", "Warp Factor (0-8): "}, ""},
-        {"1\n-0.5\n", 3000, 0, false, false, {"Course (1-9): ", "Warp Factor (0-8): "}, ""},
-        {"1\nfast\n", 3000, 0, false, false, {"Course (1-9): ", "Warp Factor (0-8): "}, "fast"},
-        {"1\n8.5\n",
-         3000,
-         0,
-         false,
-         false,
-         {"Course (1-9): ", "Warp Factor (0-8): Chief Engineer Brann reports:",
-          "  The engines won't take warp 8.5", "", "Maximum speed = Warp 8", " "},
-         ""},
-        {"1\n0.5\n",
-         3000,
-         0,
-         false,
-         true,
-         {"Course (1-9): ",
-          "Warp Factor (0-0.2): Warp Engines are damaged. Maximum speed = Warp 0.2", " "},
-         ""},
+        {"0\n", 3000, 0, false, false, "",
+         {"Lt. Tamo reports:", "  Incorrect course data, sir!", ""}},
+        {"1\n0\n", 3000, 0, false, false, "", {WARP_PROMPT}},
+        {"1\n-0.5\n", 3000, 0, false, false, "", {WARP_PROMPT}},
+        {"1\nfast\n", 3000, 0, false, false, "fast", {WARP_PROMPT}},
+        {"1\n8.5\n", 3000, 0, false, false, "",
+         {WARP_PROMPT + "Chief Engineer Brann reports:", "  The engines won't take warp 8.5", "",
+          "Maximum speed = Warp 8", " "}},
+        {"1\n0.5\n", 3000, 0, false, true, "",
+         {"Warp Factor (0-0.2): Warp Engines are damaged. Maximum speed = Warp 0.2", " "}},
         // 2.5 needs 20 sectors' worth of the reserve.
-        {"1\n2.5\n",
-         19,
-         100,
-         false,
-         false,
-         {"Course (1-9): ", "Warp Factor (0-8): Engineering reports:",
-          "  Insufficient energy available for maneuvering at warp 2.5", "",
-          "Deflector Control Room acknowledges:",
-          "  100 units of energy presently deployed to shields."},
-         ""},
-        {"1\n2.5\n",
-         19,
-         100,
-         true,
-         false,
-         {"Course (1-9): ", "Warp Factor (0-8): Engineering reports:",
-          "  Insufficient energy available for maneuvering at warp 2.5", ""},
-         ""},
-        {"1\n2.5\n",
-         19,
-         19,
-         false,
-         false,
-         {"Course (1-9): ", "Warp Factor (0-8): Engineering reports:",
-          "  Insufficient energy available for maneuvering at warp 2.5", ""},
-         ""},
+        {"1\n2.5\n", 19, 100, false, false, "",
+         {WARP_PROMPT + "Engineering reports:", lacking, "", "Deflector Control Room acknowledges:",
+          "  100 units of energy presently deployed to shields."}},
+        {"1\n2.5\n", 19, 100, true, false, "", {WARP_PROMPT + "Engineering reports:", lacking, ""}},
+        {"1\n2.5\n", 19, 19, false, false, "", {WARP_PROMPT + "Engineering reports:", lacking, ""}},
     };
+    // clang-format on
     const Enemy& enemy = addEnemy(Location(1, 1), 200);
     for (const Case& c : cases) {
         setEnergy(c.energy);
@@ -129,7 +95,7 @@ TEST_F(EnginesTest, RefusedMoveSpendsNothingAndLetsNoEnemyAct) {
 
         EXPECT_TRUE(command("NAV", c.typed));
 
-        EXPECT_EQ(outputLines(), c.lines);
+        EXPECT_EQ(outputLines(), Lines{COURSE_PROMPT} + c.report);
         EXPECT_EQ(ship().getEnergy(), c.energy);
         EXPECT_EQ(ship().getShields().getLevel(), c.shields);
         EXPECT_EQ(game().getStardate(), 3000);

@@ -110,42 +110,35 @@ TEST_F(ComputerTest, StatusReportCountsEnemiesTimeAndStarbases) {
         int enemies;
         int starbases;
         double stardate;
-        std::vector<std::string> lines;
+        std::string enemiesLeft;
+        std::string daysLeft;
+        std::vector<std::string> starbaseLines;
     };
     const std::string rebuke = "Your stupidity has left you on your own in the galaxy";
+    const std::string maintaining = "The Sovranalia is maintaining ";
+    // clang-format off
     const Case cases[] = {
-        {1,
-         1,
-         3000,
-         {"Zorathi Left:1", "Mission must be completed in 30 stardates",
-          "The Sovranalia is maintaining 1 starbase in the galaxy", ""}},
-        {12,
-         3,
-         3000.75,
-         {"Zorathis Left:12", "Mission must be completed in 29.2 stardates",
-          "The Sovranalia is maintaining 3 starbases in the galaxy", ""}},
-        {0,
-         2,
-         3029.99,
-         {"Zorathis Left:0", "Mission must be completed in 0 stardates",
-          "The Sovranalia is maintaining 2 starbases in the galaxy", ""}},
-        {2,
-         0,
-         3029.05,
-         {"Zorathis Left:2", "Mission must be completed in 0.9 stardates", rebuke,
-          " -- you have no starbases left!", ""}},
+        {1, 1, 3000, "Zorathi Left:1", "30", {maintaining + "1 starbase in the galaxy"}},
+        {12, 3, 3000.75, "Zorathis Left:12", "29.2", {maintaining + "3 starbases in the galaxy"}},
+        {0, 2, 3029.99, "Zorathis Left:0", "0", {maintaining + "2 starbases in the galaxy"}},
+        {2, 0, 3029.05, "Zorathis Left:2", "0.9", {rebuke, " -- you have no starbases left!"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.enemies) + " enemies, " + std::to_string(c.starbases));
         galaxy() = Galaxy();
         galaxy().addEnemies(galaxy().getQuadrant(1, 1), c.enemies);
         for (int starbase = 0; starbase < c.starbases; ++starbase) {
             galaxy().addStarbase(galaxy().getQuadrant(2, starbase + 1));
         }
         game().setClock(c.stardate, 3030);
-        std::vector<std::string> expected = {COMPUTER_PROMPT + "   Status Report:", ""};
-        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+        std::vector<std::string> expected = {
+            COMPUTER_PROMPT + "   Status Report:", "", c.enemiesLeft,
+            "Mission must be completed in " + c.daysLeft + " stardates"};
+        expected.insert(expected.end(), c.starbaseLines.begin(), c.starbaseLines.end());
+        expected.push_back("");
 
-        EXPECT_EQ(computer("1\n"), expected) << c.enemies << " enemies, " << c.starbases;
+        EXPECT_EQ(computer("1\n"), expected);
     }
 }
 
