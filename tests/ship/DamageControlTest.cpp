@@ -143,7 +143,7 @@ TEST_F(DamageControlTest, RepairTimeIsATenthADamagedDeviceAndARandomPart) {
     }
 }
 
-TEST_F(DamageControlTest, RepairTimeReplaysTheOneRandomDraw) {
+TEST_F(DamageControlTest, RepairTimeTakesItsRandomPartFromOneDraw) {
     dock();
     ship().getComputer().setDamage(-1);
     ship().getLongScan().setDamage(-1);
