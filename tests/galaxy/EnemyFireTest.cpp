@@ -308,6 +308,8 @@ TEST_F(EnemyFireTest, EnemyShipMayJumpBackOntoTheSectorItLeft) {
     }
     sectors().clearCell(Location(8, 8));
     const Enemy& enemy = addEnemy(Location(8, 8), 100);
+    // A draw of a star's sector is drawn again.
+    scriptDraws({pickDraw(1), pickDraw(1), pickDraw(8), pickDraw(8)});
 
     sectors().moveEnemies();
 
