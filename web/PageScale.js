@@ -4,11 +4,19 @@ const LARGEST_FONT = 16;
 const SMALLEST_FONT = 6;
 
 export function fitTerminal(terminal, element) {
-  const fullWidth = element.querySelector('.xterm-screen').offsetWidth;
+  const screen = element.querySelector('.xterm-screen');
   const fit = () => {
-    const available = element.parentElement.clientWidth;
-    const size = Math.floor((LARGEST_FONT * available) / fullWidth);
-    terminal.options.fontSize = Math.max(SMALLEST_FONT, Math.min(LARGEST_FONT, size));
+    const frame = element.parentElement;
+    const style = getComputedStyle(frame);
+    const available = frame.clientWidth - parseFloat(style.paddingLeft)
+      - parseFloat(style.paddingRight);
+    // The terminal takes its new width at once; its cells round up, so the width is checked.
+    let size = LARGEST_FONT;
+    terminal.options.fontSize = size;
+    while (size > SMALLEST_FONT && screen.offsetWidth > available) {
+      size -= 1;
+      terminal.options.fontSize = size;
+    }
   };
   fit();
   window.addEventListener('resize', fit);

@@ -1,0 +1,199 @@
+// A game typed key by key into the page's terminal, Backspace corrections included, beside the
+// console game typed the same way in tmux at the same size: the same standard output, the same
+// screen. Also the shared galaxy link, and the page at a phone's width.
+// Settings: VOIDFARER_SITE (the site folder), VOIDFARER_NATIVE_GAME (the console executable),
+// VOIDFARER_SCREENSHOT (where the picture of a game in progress goes).
+import { test, after, before } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { openBrowser, openGame } from './Browser.js';
+
+const site = process.env.VOIDFARER_SITE;
+const nativeGame = process.env.VOIDFARER_NATIVE_GAME;
+const screenshot = process.env.VOIDFARER_SCREENSHOT;
+
+// The galaxy of the first patrol, 2026-01-01 00:00:29 UTC.
+const CLOCK = 1767225629;
+const FROZEN_CLOCK = '2026-01-01 00:00:29';
+const BACKSPACE = { key: 'Backspace' };
+// The lines typed, key by key, up to a game in progress; then those that end it.
+const IN_PROGRESS = [
+  ['n'],
+  [],
+  ['s', 'h', 'x', BACKSPACE, 'e', ' ', '2', '0', '0', '0'],
+  ['n', 'a', 'v', ' ', '3', ' ', '0', '.', '1', '2', '6', BACKSPACE, '5'],
+  ['l', 'r', 'x', 'x', BACKSPACE, BACKSPACE, 's'],
+];
+const ENDING = [['x', 'x', 'x'], []];
+const SETTLED_MS = 300;
+
+// The bytes the game reads from those keys, as the console's line editing gives them.
+function typedBytes(lines) {
+  return lines.map((keys) => {
+    const line = [];
+    for (const key of keys) {
+      if (key === BACKSPACE) {
+        line.pop();
+      } else {
+        line.push(key);
+      }
+    }
+    return `${line.join('')}\n`;
+  }).join('');
+}
+
+const sleep = (ms) => new Promise((resolve) => {
+  setTimeout(resolve, ms);
+});
+
+// Waits until what the probe reads has not changed for a while: the game is waiting again.
+async function settle(probe) {
+  let last = await probe();
+  for (;;) {
+    await sleep(SETTLED_MS);
+    const now = await probe();
+    if (now === last) {
+      return now;
+    }
+    last = now;
+  }
+}
+
+const screenLines = (text) => text.split('\n').map((line) => line.trimEnd());
+
+class PageGame {
+  constructor(page) {
+    this.page = page;
+  }
+
+  output() {
+    return this.page.evaluate(() => window.voidfarer.output());
+  }
+
+  async screen() {
+    const rows = await this.page.evaluate(
+      () => [...document.querySelectorAll('.xterm-rows > div')].map((row) => row.textContent));
+    return screenLines(rows.join('\n').replaceAll('\u00a0', ' '));
+  }
+
+  async typeLines(lines) {
+    for (const keys of lines) {
+      for (const key of keys) {
+        if (key === BACKSPACE) {
+          await this.page.keyboard.press('Backspace');
+        } else {
+          await this.page.keyboard.type(key);
+        }
+      }
+      await this.page.keyboard.press('Enter');
+      await settle(() => this.output());
+    }
+  }
+}
+
+class TmuxGame {
+  constructor(command) {
+    this.folder = mkdtempSync(join(tmpdir(), 'voidfarer-tmux-'));
+    this.socket = join(this.folder, 'socket');
+    const settings = join(this.folder, 'tmux.conf');
+    writeFileSync(settings, 'set -g status off\nset -g remain-on-exit on\n');
+    this.tmux('-f', settings, 'new-session', '-d', '-x', '80', '-y', '24', '-c', this.folder,
+      command);
+  }
+
+  tmux(...words) {
+    return execFileSync('tmux', ['-S', this.socket, ...words], { encoding: 'utf8' });
+  }
+
+  screen() {
+    return screenLines(this.tmux('capture-pane', '-p').replace(/\n$/, ''));
+  }
+
+  async typeLines(lines) {
+    for (const keys of lines) {
+      for (const key of keys) {
+        this.tmux('send-keys', ...(key === BACKSPACE ? ['BSpace'] : ['-l', key]));
+      }
+      this.tmux('send-keys', 'Enter');
+      await settle(() => this.screen().join('\n'));
+    }
+  }
+
+  close() {
+    spawnSync('tmux', ['-S', this.socket, 'kill-server']);
+    rmSync(this.folder, { recursive: true, force: true });
+  }
+}
+
+let session;
+before(async () => {
+  session = await openBrowser(site);
+});
+after(async () => {
+  await session?.close();
+});
+
+test('a game typed key by key plays as on the console, on the screen and in its output', async () => {
+  const frozen = `TZ=UTC faketime -f '${FROZEN_CLOCK}' '${nativeGame}'`;
+  const consoleGame = new TmuxGame(frozen);
+  try {
+    const page = await openGame(session, { clock: CLOCK });
+    await page.setViewport({ width: 900, height: 640 });
+    const game = new PageGame(page);
+    await settle(() => game.output());
+    await settle(() => consoleGame.screen().join('\n'));
+    await game.typeLines(IN_PROGRESS);
+    await consoleGame.typeLines(IN_PROGRESS);
+    assert.deepEqual(await game.screen(), consoleGame.screen());
+    if (screenshot) {
+      await page.screenshot({ path: screenshot });
+    }
+
+    await game.typeLines(ENDING);
+    assert.equal(await page.evaluate(() => window.voidfarer.ended()), true);
+    const native = spawnSync('faketime', ['-f', FROZEN_CLOCK, nativeGame], {
+      input: typedBytes([...IN_PROGRESS, ...ENDING]),
+      env: { ...process.env, TZ: 'UTC' },
+      encoding: 'latin1',
+    });
+    assert.equal(native.status, 0);
+    assert.equal(await game.output(), native.stdout);
+    assert.match(native.stdout, /Condition           DOCKED/);
+    assert.equal(await page.$eval('#game-over', (element) => element.hidden), false);
+  } finally {
+    consoleGame.close();
+  }
+});
+
+test('a galaxy named in the link is the one played, whatever the clock', async () => {
+  const named = await openGame(session, { clock: 1700000000, query: `?galaxy=${CLOCK}` });
+  const own = await openGame(session, { clock: CLOCK });
+  for (const page of [named, own]) {
+    await page.waitForFunction(() => window.voidfarer.output().endsWith('(y/n): '));
+    await page.evaluate(() => window.voidfarer.send('n\n\n'));
+    await page.waitForFunction(() => window.voidfarer.output().endsWith('Command? '));
+  }
+  assert.equal(await named.evaluate(() => window.voidfarer.output()),
+    await own.evaluate(() => window.voidfarer.output()));
+  for (const page of [named, own]) {
+    assert.equal(await page.$eval('#galaxy-clock', (element) => element.textContent), `${CLOCK}`);
+    assert.equal(await page.$eval('#galaxy-link', (element) => element.href),
+      `${session.address}?galaxy=${CLOCK}`);
+  }
+});
+
+test('the whole terminal fits a phone\'s width, and has the keyboard at once', async () => {
+  const page = await openGame(session, { clock: CLOCK });
+  await page.setViewport({ width: 390, height: 844 });
+  await page.waitForFunction(() => window.voidfarer.output().endsWith('(y/n): '));
+  const fits = await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth
+    && document.querySelector('.xterm-screen').getBoundingClientRect().right <= window.innerWidth);
+  assert.equal(fits, true);
+  await page.keyboard.type('y');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.voidfarer.output().endsWith('continue ===='));
+  assert.match(await page.evaluate(() => window.voidfarer.output()), /captain/i);
+});
