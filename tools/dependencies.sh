@@ -2,6 +2,7 @@
 # Installs, from Debian's packages, whatever the machine lacks for one purpose:
 #   dependencies.sh play      building and playing the game
 #   dependencies.sh package   that, and building the Debian package
+#   dependencies.sh web       that of play, and building and serving the web page
 #   dependencies.sh test      all of that, and every test (the default)
 # Elsewhere it names the packages to install by hand and leaves the machine alone.
 set -euo pipefail
@@ -11,17 +12,24 @@ purpose=${1:-test}
 play=(g++ cmake make libboost-dev)
 # dpkg-shlibdeps and file find the libraries the package depends on.
 package=(dpkg-dev file)
+# Emscripten builds the web page, Node.js and npm fetch its terminal and serve it.
+web=(emscripten nodejs)
 # clang with its runtimes builds the fuzz target; clang-tidy, clang-format, valgrind and lintian
-# check.
+# check; the web page's tests drive Chromium, beside the console game in tmux.
 test=(clang libclang-rt-14-dev clang-tidy clang-format valgrind lintian libgtest-dev faketime
-  python3 mandoc groff-base)
+  python3 mandoc groff-base chromium tmux)
 
 case "$purpose" in
   play) needed=("${play[@]}") ;;
   package) needed=("${play[@]}" "${package[@]}") ;;
-  test) needed=("${play[@]}" "${package[@]}" "${test[@]}") ;;
-  *) echo "usage: $0 [play|package|test]" >&2; exit 2 ;;
+  web) needed=("${play[@]}" "${web[@]}") ;;
+  test) needed=("${play[@]}" "${package[@]}" "${web[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 [play|package|web|test]" >&2; exit 2 ;;
 esac
+# A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
+if [ "$purpose" = web ] || [ "$purpose" = test ]; then
+  command -v npm >/dev/null || needed+=(npm)
+fi
 
 if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
   echo "Not a Debian system: install a C++17 compiler, CMake, make and Boost's headers" \

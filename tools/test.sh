@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game and runs every test: the format and clang-tidy checks; the tests built with g++
 # and with clang++; the scripted games once more under valgrind's memcheck; the tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, which stop the run at the first report; and a
-# minute of fuzzing whole games, which fails on any crash, hang, sanitizer report or broken map.
+# the web page, built with Emscripten, in headless Chromium; the tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, which stop the run at the first report; and a minute of fuzzing
+# whole games, which fails on any crash, hang, sanitizer report or broken map.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/dependencies.sh
@@ -42,6 +43,11 @@ VOIDFARER_GAME_WRAPPER="valgrind -q --error-exitcode=99 --leak-check=full --show
 # Where CI runs as root, the package is also installed, played and removed again.
 step "Debian package"
 python3 tests/release/check_package.py --source . "$(bash tools/package.sh)"
+
+step "the web page in headless Chromium"
+bash tools/web.sh --build-only -DVOIDFARER_WERROR=ON \
+  -DVOIDFARER_NATIVE_GAME="$(pwd)/build/release/voidfarer"
+ctest --test-dir build/web -j "$jobs" --output-on-failure
 
 build_and_test build/sanitize -DCMAKE_CXX_COMPILER=g++ -DVOIDFARER_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 

@@ -16,9 +16,10 @@ const TYPES = {
 // Resolves to the running server and its address, http://127.0.0.1:PORT/; port 0 takes a free one.
 export async function serveSite(folder, port = 0) {
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = join(folder, normalize(path.endsWith('/') ? `${path}index.html` : path));
     try {
+      const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+      // Normalised from the root, a path cannot climb out of the folder.
+      const file = join(folder, normalize(path.endsWith('/') ? `${path}index.html` : path));
       const body = await readFile(file);
       response.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream' });
       response.end(body);

@@ -19,20 +19,25 @@ const screenshot = process.env.VOIDFARER_SCREENSHOT;
 const CLOCK = 1767225629;
 const FROZEN_CLOCK = '2026-01-01 00:00:29';
 const BACKSPACE = { key: 'Backspace' };
-// The lines typed, key by key, up to a game in progress; then those that end it.
+// The lines typed, key by key, up to a game in progress, each with the prompt it brings; then
+// the lines that end the game.
 const IN_PROGRESS = [
-  ['n'],
-  [],
-  ['s', 'h', 'x', BACKSPACE, 'e', ' ', '2', '0', '0', '0'],
-  ['n', 'a', 'v', ' ', '3', ' ', '0', '.', '1', '2', '6', BACKSPACE, '5'],
-  ['l', 'r', 'x', 'x', BACKSPACE, BACKSPACE, 's'],
+  { keys: ['n'], prompt: '====Press [Enter] to continue ====' },
+  { keys: [], prompt: 'Command?' },
+  { keys: ['s', 'h', 'x', BACKSPACE, 'e', ' ', '2', '0', '0', '0'], prompt: 'Command?' },
+  { keys: ['n', 'a', 'v', ' ', '3', ' ', '0', '.', '1', '2', '6', BACKSPACE, '5'],
+    prompt: 'Command?' },
+  { keys: ['l', 'r', 'x', 'x', BACKSPACE, BACKSPACE, 's'], prompt: 'Command?' },
 ];
-const ENDING = [['x', 'x', 'x'], []];
+const ENDING = [
+  { keys: ['x', 'x', 'x'], prompt: '====Press [Enter] to continue ====' },
+  { keys: [], prompt: '' },
+];
 const SETTLED_MS = 300;
 
 // The bytes the game reads from those keys, as the console's line editing gives them.
 function typedBytes(lines) {
-  return lines.map((keys) => {
+  return lines.map(({ keys }) => {
     const line = [];
     for (const key of keys) {
       if (key === BACKSPACE) {
@@ -49,16 +54,17 @@ const sleep = (ms) => new Promise((resolve) => {
   setTimeout(resolve, ms);
 });
 
-// Waits until what the probe reads has not changed for a while: the game is waiting again.
-async function settle(probe) {
-  let last = await probe();
+// Waits until what the probe reads has moved on from what it read before, ends with the prompt
+// and has stayed so for a while: the game waits for the next line.
+async function settle(probe, before, prompt) {
+  let last = null;
   for (;;) {
-    await sleep(SETTLED_MS);
     const now = await probe();
     if (now === last) {
-      return now;
+      return;
     }
-    last = now;
+    last = now !== before && now.trimEnd().endsWith(prompt) ? now : null;
+    await sleep(SETTLED_MS);
   }
 }
 
@@ -80,7 +86,7 @@ class PageGame {
   }
 
   async typeLines(lines) {
-    for (const keys of lines) {
+    for (const { keys, prompt } of lines) {
       for (const key of keys) {
         if (key === BACKSPACE) {
           await this.page.keyboard.press('Backspace');
@@ -88,8 +94,9 @@ class PageGame {
           await this.page.keyboard.type(key);
         }
       }
+      const before = await this.output();
       await this.page.keyboard.press('Enter');
-      await settle(() => this.output());
+      await settle(() => this.output(), before, prompt);
     }
   }
 }
@@ -113,12 +120,13 @@ class TmuxGame {
   }
 
   async typeLines(lines) {
-    for (const keys of lines) {
+    for (const { keys, prompt } of lines) {
       for (const key of keys) {
         this.tmux('send-keys', ...(key === BACKSPACE ? ['BSpace'] : ['-l', key]));
       }
+      const before = this.screen().join('\n');
       this.tmux('send-keys', 'Enter');
-      await settle(() => this.screen().join('\n'));
+      await settle(() => this.screen().join('\n'), before, prompt);
     }
   }
 
@@ -136,15 +144,17 @@ after(async () => {
   await session?.close();
 });
 
-test('a game typed key by key plays as on the console, on the screen and in its output', async () => {
+test('a game typed key by key plays as on the console, on the screen and in its output', {
+  timeout: 120000,
+}, async () => {
   const frozen = `TZ=UTC faketime -f '${FROZEN_CLOCK}' '${nativeGame}'`;
   const consoleGame = new TmuxGame(frozen);
   try {
     const page = await openGame(session, { clock: CLOCK });
     await page.setViewport({ width: 900, height: 640 });
     const game = new PageGame(page);
-    await settle(() => game.output());
-    await settle(() => consoleGame.screen().join('\n'));
+    await settle(() => game.output(), '', '(y/n):');
+    await settle(() => consoleGame.screen().join('\n'), '', '(y/n):');
     await game.typeLines(IN_PROGRESS);
     await consoleGame.typeLines(IN_PROGRESS);
     assert.deepEqual(await game.screen(), consoleGame.screen());
