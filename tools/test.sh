@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game and runs every test: the format and clang-tidy checks; the tests built with g++
-# and with clang++; the scripted games once more under valgrind's memcheck; the tests under
-# the web page, built with Emscripten, in headless Chromium; the tests under AddressSanitizer and
+# and with clang++; the scripted games once more under valgrind's memcheck; the web page, built
+# with Emscripten, in headless Chromium; the tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, which stop the run at the first report; and a minute of fuzzing
 # whole games, which fails on any crash, hang, sanitizer report or broken map.
 set -euo pipefail
