@@ -10,9 +10,17 @@ const ESCAPE_SEQUENCE = /\x1b(\[[0-9;?]*[ -/]*[@-~]|O.|.)?/gs;
 
 const encoder = new TextEncoder();
 
+// A control character echoes as a caret and a letter, as a console shows it.
+function shown(character) {
+  const code = character.charCodeAt(0);
+  return code < 0x20 ? `^${String.fromCharCode(code + 0x40)}` : character;
+}
+
 export class LineEditor {
-  // Each character typed on the line: its bytes, and how many columns its echo took.
+  // The characters typed on the line so far.
   #line = [];
+  // What one piece of typing echoes, written at once: a pasted megabyte is one write.
+  #echo = '';
 
   constructor(echo, input) {
     this.echo = echo;
@@ -23,12 +31,17 @@ export class LineEditor {
     for (const character of data.replace(ESCAPE_SEQUENCE, '')) {
       this.#typeOne(character);
     }
+    if (this.#echo !== '') {
+      this.echo(this.#echo);
+      this.#echo = '';
+    }
   }
 
   #typeOne(character) {
     if (ENTER.has(character)) {
-      this.echo('\r\n');
-      this.#send([...this.#line.map((typed) => typed.bytes), encoder.encode('\n')]);
+      this.#echo += '\r\n';
+      this.#line.push('\n');
+      this.#send();
     } else if (ERASE.has(character)) {
       this.#erase(1);
     } else if (character === ERASE_LINE) {
@@ -37,31 +50,22 @@ export class LineEditor {
       if (this.#line.length === 0) {
         this.input.end();
       } else {
-        this.#send(this.#line.map((typed) => typed.bytes));
+        this.#send();
       }
     } else {
-      // A control character echoes as a caret and a letter, as a console shows it.
-      const code = character.charCodeAt(0);
-      const shown = code < 0x20 ? `^${String.fromCharCode(code + 0x40)}` : character;
-      this.echo(shown);
-      this.#line.push({ bytes: encoder.encode(character), columns: shown.length });
+      this.#echo += shown(character);
+      this.#line.push(character);
     }
   }
 
   #erase(characters) {
     for (const typed of this.#line.splice(this.#line.length - characters, characters)) {
-      this.echo('\b \b'.repeat(typed.columns));
+      this.#echo += '\b \b'.repeat(shown(typed).length);
     }
   }
 
-  #send(parts) {
+  #send() {
+    this.input.give(encoder.encode(this.#line.join('')));
     this.#line = [];
-    const bytes = new Uint8Array(parts.reduce((total, part) => total + part.length, 0));
-    let offset = 0;
-    for (const part of parts) {
-      bytes.set(part, offset);
-      offset += part.length;
-    }
-    this.input.give(bytes);
   }
 }

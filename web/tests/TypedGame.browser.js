@@ -8,11 +8,11 @@ import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
 import { openBrowser, openGame } from './Browser.js';
 
 const site = process.env.VOIDFARER_SITE;
-const nativeGame = process.env.VOIDFARER_NATIVE_GAME;
+const nativeGame = resolve(process.env.VOIDFARER_NATIVE_GAME);
 const screenshot = process.env.VOIDFARER_SCREENSHOT;
 
 // The galaxy of the first patrol, 2026-01-01 00:00:29 UTC.
@@ -50,8 +50,8 @@ function typedBytes(lines) {
   }).join('');
 }
 
-const sleep = (ms) => new Promise((resolve) => {
-  setTimeout(resolve, ms);
+const sleep = (ms) => new Promise((wake) => {
+  setTimeout(wake, ms);
 });
 
 // Waits until what the probe reads has moved on from what it read before, ends with the prompt
@@ -207,3 +207,32 @@ test('the whole terminal fits a phone\'s width, and has the keyboard at once', a
   await page.waitForFunction(() => window.voidfarer.output().endsWith('continue ===='));
   assert.match(await page.evaluate(() => window.voidfarer.output()), /captain/i);
 });
+
+test('a pasted megabyte line, NUL and high bytes, and Ctrl-D give what they give the console game',
+  async () => {
+    const pasted = `${'v'.repeat(1 << 20)}\n\x00\xff\xe9 nav\n`;
+    const page = await openGame(session, { clock: CLOCK });
+    await page.waitForFunction(() => window.voidfarer.output().endsWith('(y/n): '));
+    await page.keyboard.type('n\n\n');
+    await page.waitForFunction(() => window.voidfarer.output().endsWith('Command? '));
+    await page.evaluate((text) => {
+      const clipboard = new DataTransfer();
+      clipboard.setData('text/plain', text);
+      document.querySelector('.xterm-helper-textarea').dispatchEvent(
+        new ClipboardEvent('paste', { clipboardData: clipboard, bubbles: true, cancelable: true }));
+    }, pasted);
+    await page.waitForFunction(() => window.voidfarer.output().endsWith('Course (1-9): '));
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyD');
+    await page.keyboard.up('Control');
+    await page.waitForFunction(() => window.voidfarer.ended());
+
+    const native = spawnSync('faketime', ['-f', FROZEN_CLOCK, nativeGame], {
+      input: Buffer.concat([Buffer.from('n\n\n'), Buffer.from(pasted, 'utf8')]),
+      env: { ...process.env, TZ: 'UTC' },
+      encoding: 'latin1',
+      maxBuffer: 1 << 26,
+    });
+    assert.equal(native.status, 0);
+    assert.equal(await page.evaluate(() => window.voidfarer.output()), native.stdout);
+  });
