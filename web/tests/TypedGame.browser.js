@@ -70,6 +70,18 @@ async function settle(probe, before, prompt) {
 
 const screenLines = (text) => text.split('\n').map((line) => line.trimEnd());
 
+// What the console game writes for the bytes it is given, on the same clock.
+function nativeOutput(typed) {
+  const native = spawnSync('faketime', ['-f', FROZEN_CLOCK, nativeGame], {
+    input: typed,
+    env: { ...process.env, TZ: 'UTC' },
+    encoding: 'latin1',
+    maxBuffer: 1 << 26,
+  });
+  assert.equal(native.status, 0);
+  return native.stdout;
+}
+
 class PageGame {
   constructor(page) {
     this.page = page;
@@ -164,14 +176,9 @@ test('a game typed key by key plays as on the console, on the screen and in its 
 
     await game.typeLines(ENDING);
     assert.equal(await page.evaluate(() => window.voidfarer.ended()), true);
-    const native = spawnSync('faketime', ['-f', FROZEN_CLOCK, nativeGame], {
-      input: typedBytes([...IN_PROGRESS, ...ENDING]),
-      env: { ...process.env, TZ: 'UTC' },
-      encoding: 'latin1',
-    });
-    assert.equal(native.status, 0);
-    assert.equal(await game.output(), native.stdout);
-    assert.match(native.stdout, /Condition           DOCKED/);
+    const native = nativeOutput(typedBytes([...IN_PROGRESS, ...ENDING]));
+    assert.equal(await game.output(), native);
+    assert.match(native, /Condition           DOCKED/);
     assert.equal(await page.$eval('#game-over', (element) => element.hidden), false);
   } finally {
     consoleGame.close();
@@ -227,12 +234,17 @@ test('a pasted megabyte line, NUL and high bytes, and Ctrl-D give what they give
     await page.keyboard.up('Control');
     await page.waitForFunction(() => window.voidfarer.ended());
 
-    const native = spawnSync('faketime', ['-f', FROZEN_CLOCK, nativeGame], {
-      input: Buffer.concat([Buffer.from('n\n\n'), Buffer.from(pasted, 'utf8')]),
-      env: { ...process.env, TZ: 'UTC' },
-      encoding: 'latin1',
-      maxBuffer: 1 << 26,
-    });
-    assert.equal(native.status, 0);
-    assert.equal(await page.evaluate(() => window.voidfarer.output()), native.stdout);
+    const native = nativeOutput(Buffer.concat([Buffer.from('n\n\n'), Buffer.from(pasted, 'utf8')]));
+    assert.equal(await page.evaluate(() => window.voidfarer.output()), native);
   });
+
+test('a word of more megabytes than the game\'s first memory plays as on the console', async () => {
+  const typed = `n\n\n${'v'.repeat(24 << 20)}\nxxx\n\n`;
+  const page = await openGame(session, { clock: CLOCK });
+  await page.evaluate((bytes) => {
+    window.voidfarer.send(bytes);
+    window.voidfarer.close();
+  }, typed);
+  await page.waitForFunction(() => window.voidfarer.ended(), { timeout: 60000 });
+  assert.equal(await page.evaluate(() => window.voidfarer.output()), nativeOutput(typed));
+});
