@@ -16,10 +16,12 @@ bool isBlank(const char byte) { return std::isspace(static_cast<unsigned char>(b
 
 bool InputBuffer::discardOverlongWord() {
     skipWhile(true);
-    while (pending() <= LONGEST_WORD && fetch()) {
+    // A terminal gives a line at a time and waits for the next: once the word's end is in, there
+    // is nothing more to ask for.
+    const auto wordEnd = [this] { return std::find_if(gptr(), egptr(), isBlank); };
+    while (wordEnd() == egptr() && pending() <= LONGEST_WORD && fetch()) {
     }
-    const char* const wordEnd = std::find_if(gptr(), egptr(), isBlank);
-    if (static_cast<std::size_t>(wordEnd - gptr()) <= LONGEST_WORD) {
+    if (static_cast<std::size_t>(wordEnd() - gptr()) <= LONGEST_WORD) {
         return false;
     }
     skipWhile(false);

@@ -68,6 +68,17 @@ TEST(InputBufferTest, ConsumesAWordLongerThanTheLongestWholeAndNothingElse) {
     }
 }
 
+TEST(InputBufferTest, AsksForNoMoreOnceTheWordHasEnded) {
+    // A terminal gives a line at a time and waits for the next line before it answers again.
+    const std::string lines[] = {"she 2000\n", "nav\n", "  y\n", LONGEST + "\n", "\t3 1\n"};
+    for (const std::string& line : lines) {
+        TextSource source(line);
+        InputBuffer buffer(source);
+        EXPECT_FALSE(buffer.discardOverlongWord()) << line;
+        EXPECT_EQ(source.getReads(), 1) << line;
+    }
+}
+
 TEST(InputBufferTest, AsksNoMoreOnceTheInputHasEnded) {
     TextSource source("nav");
     InputBuffer buffer(source);
