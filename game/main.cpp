@@ -1,20 +1,10 @@
 #include <unistd.h>
 
-#include <iostream>
-
 #include "game/DescriptorSource.h"
-#include "game/Game.h"
-#include "game/InputBuffer.h"
-#include "game/StreamFailure.h"
+#include "game/PlayGame.h"
 
 int main() {
     DescriptorSource standardInput(STDIN_FILENO);
-    InputBuffer inputBuffer(standardInput);
-    std::cin.rdbuf(&inputBuffer);
-    theGame.showTitle();
-    theGame.run();
-    checkOutputWritten();
-    // The stream outlives the buffer.
-    std::cin.rdbuf(nullptr);
+    playGame(standardInput);
     return 0;
 }

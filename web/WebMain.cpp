@@ -1,11 +1,8 @@
 // The entry point of the game in a web page: the same game as the console's, its standard input
-// the page's terminal.
+// the lines typed into the page's terminal.
 #include <emscripten.h>
 
-#include <iostream>
-
-#include "game/Game.h"
-#include "web/InputSourceBuffer.h"
+#include "game/PlayGame.h"
 #include "web/PageInput.h"
 
 namespace {
@@ -16,12 +13,7 @@ EM_JS(void, announceGameEnded, (), { Module.gameEnded(); });
 
 int main() {
     PageInput typed;
-    InputSourceBuffer typedBuffer(typed);
-    std::streambuf* const standardInput = std::cin.rdbuf(&typedBuffer);
-    theGame.showTitle();
-    theGame.run();
-    std::cout.flush();
-    std::cin.rdbuf(standardInput);
+    playGame(typed);
     announceGameEnded();
     return 0;
 }
