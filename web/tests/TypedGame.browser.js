@@ -238,7 +238,7 @@ test('a pasted megabyte line, NUL and high bytes, and Ctrl-D give what they give
     assert.equal(await page.evaluate(() => window.voidfarer.output()), native);
   });
 
-test('a word of more megabytes than the game\'s first memory plays as on the console', async () => {
+test('a word of more megabytes than the page\'s fixed memory plays as on the console', async () => {
   const typed = `n\n\n${'v'.repeat(24 << 20)}\nxxx\n\n`;
   const page = await openGame(session, { clock: CLOCK });
   await page.evaluate((bytes) => {
