@@ -5,6 +5,8 @@
 #include "ship/Ship.h"
 
 void Galaxy::generate(Ship& ship) {
+    totalEnemies = 0;
+    totalStarbases = 0;
     for (int row = 1; row <= GRID_SIZE; ++row) {
         for (int column = 1; column <= GRID_SIZE; ++column) {
             Quadrant& quadrant = quadrants[row - 1][column - 1];

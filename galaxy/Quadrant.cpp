@@ -29,14 +29,16 @@ Quadrant& Quadrant::outside() {
 }
 
 void Quadrant::generate(const int row, const int column) {
+    // Nothing of an earlier mission stays: not its counts, its scans or its sector map.
+    *this = Quadrant();
     location = Location(row, column);
     const int enemyDraw = randomInt(100);
     if (enemyDraw > 98) {
-        enemyCount += 3;
+        enemyCount = 3;
     } else if (enemyDraw > 95) {
-        enemyCount += 2;
+        enemyCount = 2;
     } else if (enemyDraw > 80) {
-        enemyCount += 1;
+        enemyCount = 1;
     }
     if (randomInt(100) > 96) {
         starbaseCount = 1;

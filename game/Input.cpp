@@ -97,6 +97,9 @@ void pressEnter() {
     std::cout << std::endl;
 }
 
-void forgetPendingLine() { linePending = false; }
+void restart() {
+    std::cin.clear();
+    linePending = false;
+}
 
 }  // namespace input

@@ -27,7 +27,8 @@ void clearFailedRead();
 // "Press [Enter]" pause: consumes exactly the one line typed at it; never waits at end of input.
 void pressEnter();
 
-// Forgets a pending line remainder; for a fresh input stream, as the tests give.
-void forgetPendingLine();
+// Forgets every trace of earlier reads: a failed or ended read and a pending line remainder.
+// Each game starts here, and so does each fresh input a test or the fuzzer gives.
+void restart();
 
 }  // namespace input

@@ -33,6 +33,10 @@ void Ship::startMission() {
     energy = FULL_ENERGY;
     docked = false;
     destroyed = false;
+    // A new mission starts with the ship as it left the yard, whatever the last one did to it.
+    shields.setLevel(0);
+    torpedos.reload();
+    forEachSystem([](ShipSystem& system) { system.setDamage(0); });
     location = randomLocation();
     quadrantLocation = randomLocation();
 }

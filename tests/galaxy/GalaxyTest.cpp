@@ -37,6 +37,60 @@ TEST_F(GalaxyTest, GenerationCountsEveryQuadrantAndEntersTheShipsQuadrant) {
     EXPECT_EQ(sectors().cellAt(ship().location), SectorContent::Ship);
 }
 
+// A mission in the same process after another sees the galaxy a fresh game would.
+TEST_F(GalaxyTest, GenerationForgetsEverythingOfTheLastMission) {
+    struct Counts {
+        int enemies;
+        int starbases;
+        int stars;
+        bool known;
+    };
+    const auto countsOf = [this] {
+        std::vector<Counts> counts;
+        for (int row = 1; row <= 8; ++row) {
+            for (int column = 1; column <= 8; ++column) {
+                const Quadrant& quadrant = galaxy().getQuadrant(row, column);
+                counts.push_back({quadrant.getEnemyCount(), quadrant.getStarbaseCount(),
+                                  quadrant.getStarCount(), quadrant.isKnown()});
+            }
+        }
+        return counts;
+    };
+    const auto generateFrom = [this](const unsigned seed) {
+        seedRandom(seed);
+        galaxy().generate(ship());
+        return output();
+    };
+    const std::string firstEntry = generateFrom(1);
+    const std::vector<Counts> fresh = countsOf();
+    const int enemies = galaxy().getTotalEnemies();
+    const int starbases = galaxy().getTotalStarbases();
+
+    // Seed 10 draws no starbase at all, so a left-over one would spare the guaranteed one.
+    generateFrom(10);
+    for (int row = 1; row <= 8; ++row) {
+        for (int column = 1; column <= 8; ++column) {
+            Quadrant& quadrant = galaxy().getQuadrant(row, column);
+            quadrant.markKnown();
+            galaxy().addEnemies(quadrant, 1);
+        }
+    }
+    addStarbase(Location(1, 1));
+
+    EXPECT_EQ(generateFrom(1), firstEntry);
+    const std::vector<Counts> again = countsOf();
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(again[i].enemies, fresh[i].enemies);
+        EXPECT_EQ(again[i].starbases, fresh[i].starbases);
+        EXPECT_EQ(again[i].stars, fresh[i].stars);
+        EXPECT_FALSE(again[i].known);
+    }
+    EXPECT_EQ(galaxy().getTotalEnemies(), enemies);
+    EXPECT_EQ(galaxy().getTotalStarbases(), starbases);
+    EXPECT_EQ(sectors().getStarbaseLocation(), Location());
+}
+
 TEST_F(GalaxyTest, AGalaxyWithoutStarbasesGetsOneAndAnEscortWhenItIsThinlyHeld) {
     // All 64 starbase draws fail. Of 4 or 5 enemy ships, quadrant (1, 1) holds 3 and (1, 2) the
     // rest; the guarantee picks a quadrant that held 0, 1 or 2.

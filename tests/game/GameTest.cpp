@@ -1,6 +1,10 @@
+#include <ctime>
+#include <ios>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "game/Clock.h"
 #include "game/Input.h"
 #include "support/GameFixture.h"
 #include "support/ScreenText.h"
@@ -135,6 +139,28 @@ TEST_F(GameTest, MainLoopPlaysTurnsUntilOneEndsTheGame) {
     ASSERT_GE(printed.size(), firstTurn.size() + lastTurn.size());
     EXPECT_EQ(printed.substr(0, firstTurn.size()), firstTurn);
     EXPECT_EQ(printed.substr(printed.size() - lastTurn.size()), lastTurn);
+}
+
+// The fuzzer plays one game after another in one process; each must play as the first would.
+TEST_F(GameTest, EveryGameInOneProcessPlaysAsTheFirst) {
+    // Fire, scan, take damage reports and leave a number unread, so that much is left to forget.
+    const std::string typedInGame = "n\n\nshe 2000\nlrs\ntor 1\ndam\npha 100\nnav 1 x";
+    const auto play = [this, &typedInGame](const std::time_t clock) {
+        replaceClock([clock] { return clock; });
+        type(typedInGame);
+        game().showTitle();
+        const bool leftAlignedFromTheLastGame = (std::cout.flags() & std::ios::left) != 0;
+        game().run();
+        EXPECT_FALSE(leftAlignedFromTheLastGame);
+        return output();
+    };
+    // 2026-01-01 00:04:15 UTC: three enemy ships and a starbase beside the ship.
+    const std::time_t clock = 1767225855;
+    const std::string first = play(clock);
+    ASSERT_NE(std::cout.flags() & std::ios::left, 0) << "the damage report keeps it set";
+    EXPECT_EQ(play(clock), first);
+    EXPECT_NE(play(clock + 1), first) << "the galaxy comes from the clock standing in";
+    EXPECT_EQ(play(clock), first);
 }
 
 TEST_F(GameTest, TheClockAdvancesUpToTheDeadline) {

@@ -42,6 +42,22 @@ TEST_F(ShipTest, StartOfMissionRestoresTheShipAndDrawsSectorThenQuadrant) {
     EXPECT_EQ(output(), "");
 }
 
+TEST_F(ShipTest, StartOfMissionLeavesNothingOfTheLastOne) {
+    command("TOR", "1\n");
+    ASSERT_EQ(ship().getTorpedos().getCount(), 9);
+    setShields(400);
+    ship().forEachSystem([](ShipSystem& system) { system.inflictDamage(2); });
+    output();
+
+    ship().startMission();
+
+    EXPECT_EQ(ship().getTorpedos().getCount(), Torpedos::FULL_LOAD);
+    EXPECT_EQ(ship().getShields().getLevel(), 0);
+    EXPECT_EQ(ship().sumOverSystems([](const ShipSystem& system) { return system.getDamage(); }),
+              0);
+    EXPECT_EQ(output(), "");
+}
+
 TEST_F(ShipTest, OnlyTheWholeUpperCaseCodeSelectsADevice) {
     const char* const notCodes[] = {"nav", "Nav", "NA", "NAVX", "", " XXX", "XXX ", "X"};
     for (const char* code : notCodes) {

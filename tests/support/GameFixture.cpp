@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "game/Clock.h"
 #include "game/Input.h"
 #include "game/PortableRandom.h"
 #include "game/Random.h"
@@ -19,11 +20,7 @@ void GameFixture::resetGame() {
     replaceDrawSource({});
     seedRandom(1);
     theGame.getGalaxy() = Galaxy();
-    Ship& ship = theGame.getShip();
-    ship.startMission();
-    ship.getShields().setLevel(0);
-    ship.getTorpedos().reload();
-    ship.forEachSystem([](ShipSystem& system) { system.setDamage(0); });
+    theGame.getShip().startMission();
     theGame.setClock(3000, 3030);
     placeShip(Location(4, 4), Location(4, 4));
     type("");
@@ -35,6 +32,7 @@ void GameFixture::TearDown() {
     std::cout.flags(savedFlags);
     std::cin.clear();
     replaceDrawSource({});
+    replaceClock({});
     EXPECT_TRUE(scriptedDraws.empty()) << scriptedDraws.size() << " scripted draws left unused";
 }
 
@@ -43,8 +41,7 @@ void GameFixture::type(const std::string& text) {
     typed.emplace(text);
     typedBuffer.emplace(*typed);
     std::cin.rdbuf(&*typedBuffer);
-    std::cin.clear();
-    input::forgetPendingLine();
+    input::restart();
 }
 
 std::string GameFixture::output() {
