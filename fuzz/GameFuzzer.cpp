@@ -1,9 +1,11 @@
-// Fuzzes the whole standard input of a game. The game keeps its state in the one global
-// `theGame`, so each input plays a fresh game in a child process forked from the untouched
-// parent; the parent aborts, and libFuzzer keeps the input, when the child crashed, was stopped
-// by a sanitizer or a broken sector map, exited otherwise than with status 0, or ran past its
-// time limit.
-#include <fcntl.h>
+// Fuzzes whole games. The first four bytes of an input are the clock that seeds its galaxy, in
+// seconds, least significant byte first, so the fuzzer reaches every galaxy the game can draw;
+// the rest is what the player types. Each input plays a fresh game in this process, since every
+// game starts from a complete reset. With VOIDFARER_FUZZ_ISOLATE=1 in the environment, each
+// plays in a child process of its own instead, slower, for a fault that needs isolating: the
+// parent aborts, and libFuzzer keeps the input, when the child crashed, was stopped by a
+// sanitizer or a broken sector map, exited otherwise than with status 0, or ran past its time
+// limit.
 #include <sys/mman.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -17,8 +19,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <ios>
 #include <iostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
 
+#include "game/Clock.h"
 #include "game/Game.h"
 
 #ifndef VOIDFARER_DOC_DIR
@@ -27,25 +34,49 @@
 
 namespace {
 
-// The clock of the end-to-end scripts' "@clock 2026-01-01 00:04:15" (UTC): the ship starts at
-// the galaxy's right edge with three enemy ships and a starbase in its quadrant.
-constexpr std::time_t FIXED_CLOCK = 1767225855;
+constexpr std::size_t CLOCK_BYTES = 4;
 // Far beyond what a game of a few kilobytes of commands needs, even under the sanitizers.
 constexpr unsigned TIME_LIMIT_SECONDS = 10;
 
-}  // namespace
-
-// The game seeds its random generator from the clock; this build's clock stands still, so every
-// input replays exactly.
-extern "C" std::time_t time(std::time_t* now) noexcept {
-    if (now != nullptr) {
-        *now = FIXED_CLOCK;
+// Takes whatever the game prints and keeps none of it, without ever failing a write.
+class DiscardingBuffer : public std::streambuf {
+protected:
+    int_type overflow(const int_type character) override {
+        return traits_type::not_eof(character);
     }
-    return FIXED_CLOCK;
+    std::streamsize xsputn(const char_type* /*text*/, const std::streamsize count) override {
+        return count;
+    }
+};
+
+std::time_t clockOf(const std::uint8_t* data, const std::size_t size) {
+    std::uint32_t seconds = 0;
+    for (std::size_t i = 0; i < CLOCK_BYTES && i < size; ++i) {
+        seconds |= static_cast<std::uint32_t>(data[i]) << (8 * i);
+    }
+    return static_cast<std::time_t>(seconds);
 }
 
-// The linker's bounds of the inline coverage counters of every instrumented object. The child
-// hands its counters back through shared memory, so the parent's libFuzzer sees the game's
+void playGame(const std::uint8_t* data, const std::size_t size) {
+    const std::time_t clock = clockOf(data, size);
+    replaceClock([clock] { return clock; });
+    const std::size_t skipped = size < CLOCK_BYTES ? size : CLOCK_BYTES;
+    std::stringbuf typed(std::string(reinterpret_cast<const char*>(data) + skipped, size - skipped),
+                         std::ios::in);
+    DiscardingBuffer screen;
+    std::streambuf* const keyboard = std::cin.rdbuf(&typed);
+    std::streambuf* const terminal = std::cout.rdbuf(&screen);
+    theGame.showTitle();
+    theGame.run();
+    std::cout.flush();
+    std::cin.rdbuf(keyboard);
+    std::cout.rdbuf(terminal);
+}
+
+}  // namespace
+
+// The linker's bounds of the inline coverage counters of every instrumented object. An isolated
+// game hands its counters back through shared memory, so the parent's libFuzzer sees its
 // coverage.
 extern "C" {
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the linker's own names.
@@ -56,38 +87,17 @@ extern std::uint8_t __stop___sancov_cntrs[] __attribute__((weak, visibility("hid
 
 namespace {
 
+bool isolated = false;
 std::uint8_t* childCounters = nullptr;
 
 std::size_t counterBytes() {
     return static_cast<std::size_t>(__stop___sancov_cntrs - __start___sancov_cntrs);
 }
 
-bool writeAll(const int fd, const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = write(fd, data, size);
-        if (written < 0) {
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-[[noreturn]] void playGame(const int input) {
+[[noreturn]] void playIsolatedGame(const std::uint8_t* data, const std::size_t size) {
     std::signal(SIGALRM, SIG_DFL);
     alarm(TIME_LIMIT_SECONDS);
-    dup2(input, STDIN_FILENO);
-    close(input);
-    const int discard = open("/dev/null", O_WRONLY);
-    dup2(discard, STDOUT_FILENO);
-    close(discard);
-    if (chdir(VOIDFARER_DOC_DIR) != 0) {
-        std::perror("chdir");
-    }
-    theGame.showTitle();
-    theGame.run();
-    std::cout.flush();
+    playGame(data, size);
     if (childCounters != nullptr) {
         std::memcpy(childCounters, __start___sancov_cntrs, counterBytes());
     }
@@ -106,34 +116,15 @@ bool writeAll(const int fd, const std::uint8_t* data, std::size_t size) {
     std::abort();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    if (counterBytes() > 0) {
-        void* shared = mmap(nullptr, counterBytes(), PROT_READ | PROT_WRITE,
-                            MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        if (shared != MAP_FAILED) {
-            childCounters = static_cast<std::uint8_t*>(shared);
-        }
-    }
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
-    const int input = memfd_create("standard input", 0);
-    if (input < 0 || !writeAll(input, data, size) || lseek(input, 0, SEEK_SET) != 0) {
-        std::perror("standard input of the game");
-        std::abort();
-    }
+void forkGame(const std::uint8_t* data, const std::size_t size) {
     const pid_t child = fork();
     if (child < 0) {
         std::perror("fork");
         std::abort();
     }
     if (child == 0) {
-        playGame(input);
+        playIsolatedGame(data, size);
     }
-    close(input);
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
         // libFuzzer's own timer may interrupt the wait; anything else is the harness's fault.
@@ -147,6 +138,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_
     }
     if (childCounters != nullptr) {
         std::memcpy(__start___sancov_cntrs, childCounters, counterBytes());
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    // The games run where the instructions file lies, so the pager reads a real file.
+    if (chdir(VOIDFARER_DOC_DIR) != 0) {
+        std::perror("chdir " VOIDFARER_DOC_DIR);
+    }
+    const char* const isolate = std::getenv("VOIDFARER_FUZZ_ISOLATE");
+    isolated = isolate != nullptr && std::strcmp(isolate, "1") == 0;
+    if (isolated && counterBytes() > 0) {
+        void* shared = mmap(nullptr, counterBytes(), PROT_READ | PROT_WRITE,
+                            MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (shared != MAP_FAILED) {
+            childCounters = static_cast<std::uint8_t*>(shared);
+        }
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
+    if (isolated) {
+        forkGame(data, size);
+    } else {
+        playGame(data, size);
     }
     return 0;
 }

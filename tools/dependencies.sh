@@ -16,8 +16,8 @@ package=(dpkg-dev file)
 web=(emscripten nodejs)
 # clang with its runtimes builds the fuzz target; clang-tidy, clang-format, valgrind and lintian
 # check; the web page's tests drive Chromium, beside the console game in tmux.
-test=(clang libclang-rt-14-dev clang-tidy clang-format valgrind lintian libgtest-dev faketime
-  python3 mandoc groff-base chromium tmux)
+test=(clang clang-tidy clang-format valgrind lintian libgtest-dev faketime python3 mandoc
+  groff-base chromium tmux)
 
 case "$purpose" in
   play) needed=("${play[@]}") ;;
@@ -36,16 +36,23 @@ if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
     "(the README names the packages)." >&2
   exit 0
 fi
-missing=()
-for name in "${needed[@]}"; do
-  dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed' ||
-    missing+=("$name")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
-    --no-install-recommends "${missing[@]}"
+install_missing() {
+  local missing=()
+  for name in "$@"; do
+    dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$name")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+      --no-install-recommends "${missing[@]}"
+  fi
+}
+install_missing "${needed[@]}"
+# The sanitizer and fuzzer runtimes are packaged for each major version of clang.
+if [ "$purpose" = test ]; then
+  install_missing "libclang-rt-$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p')-dev"
 fi

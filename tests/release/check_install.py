@@ -129,7 +129,7 @@ def main():
     prefix = os.path.join(work, "games prefix")
     cmake = options.cmake
     run([cmake, "-S", options.source, "-B", build, "-G", options.generator,
-         f"-DCMAKE_INSTALL_PREFIX={prefix}", "-DVOIDFARER_TESTS=OFF", *options.settings])
+         f"-DCMAKE_INSTALL_PREFIX={prefix}", "-DBUILD_TESTING=OFF", *options.settings])
     run([cmake, "--build", build, "--target", "voidfarer", "-j", str(os.cpu_count() or 2)])
     run([cmake, "--install", build])
     staged = os.path.join(work, "stage")
