@@ -12,16 +12,17 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 build=${BUILD_DIR:-build/fuzz}
+max_len=8192
 
 cmake --preset fuzz -B "$build" >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target voidfarer_fuzz >/dev/null
 
 # New inputs gather beside the seeds, which are written afresh from the scripts each time.
 rm -rf "$build/seeds"
-python3 fuzz/seeds.py "$build/seeds" tests/e2e/*.play
+python3 fuzz/seeds.py "$build/seeds" "$max_len" tests/e2e/*.play
 mkdir -p "$build/corpus" "$build/findings"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-"$build/fuzz/voidfarer_fuzz" -max_total_time="$seconds" -max_len=8192 -timeout=60 \
+"$build/fuzz/voidfarer_fuzz" -max_total_time="$seconds" -max_len="$max_len" -timeout=60 \
   -dict=fuzz/voidfarer.dict -print_final_stats=1 -artifact_prefix="$build/findings/" "$@" \
   "$build/corpus" "$build/seeds"

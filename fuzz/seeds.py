@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes one fuzz seed for each scripted game, so that the seeds play what the tests play.
 
-Usage: seeds.py OUTPUT_DIR SCRIPT...
+Usage: seeds.py OUTPUT_DIR MAX_BYTES SCRIPT...
 A seed is what the fuzz target reads: the clock that seeds the script's galaxy, in seconds since
 the epoch (UTC) as four bytes with the least significant first, then the bytes the player types.
+A seed longer than MAX_BYTES, the most the fuzzer reads of an input, is left out: cut short it
+would play another game, and the fuzzer would start its inputs at that length, which is slow.
 """
 import calendar
 import os
@@ -21,12 +23,15 @@ def seed(script):
 
 
 def main():
-    output, scripts = sys.argv[1], sys.argv[2:]
+    output, max_bytes, scripts = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
     os.makedirs(output, exist_ok=True)
     for path in scripts:
+        data = seed(play.parse(path))
+        if len(data) > max_bytes:
+            continue
         name = os.path.splitext(os.path.basename(path))[0]
         with open(os.path.join(output, name), "wb") as out:
-            out.write(seed(play.parse(path)))
+            out.write(data)
 
 
 if __name__ == "__main__":

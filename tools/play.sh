@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/dependencies.sh play >&2
-cmake -S . -B build/play -DCMAKE_BUILD_TYPE=Release -DVOIDFARER_TESTS=OFF >/dev/null
+cmake -S . -B build/play -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/play -j "$(getconf _NPROCESSORS_ONLN)" --target voidfarer >/dev/null
 exec build/play/voidfarer
