@@ -41,9 +41,7 @@ constexpr unsigned TIME_LIMIT_SECONDS = 10;
 // Takes whatever the game prints and keeps none of it, without ever failing a write.
 class DiscardingBuffer : public std::streambuf {
 protected:
-    int_type overflow(const int_type character) override {
-        return traits_type::not_eof(character);
-    }
+    int_type overflow(const int_type character) override { return traits_type::not_eof(character); }
     std::streamsize xsputn(const char_type* /*text*/, const std::streamsize count) override {
         return count;
     }
