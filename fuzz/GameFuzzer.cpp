@@ -28,10 +28,6 @@
 #include "game/Clock.h"
 #include "game/Game.h"
 
-#ifndef VOIDFARER_DOC_DIR
-#define VOIDFARER_DOC_DIR "."
-#endif
-
 namespace {
 
 constexpr std::size_t CLOCK_BYTES = 4;
@@ -142,10 +138,6 @@ void forkGame(const std::uint8_t* data, const std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    // The games run where the instructions file lies, so the pager reads a real file.
-    if (chdir(VOIDFARER_DOC_DIR) != 0) {
-        std::perror("chdir " VOIDFARER_DOC_DIR);
-    }
     const char* const isolate = std::getenv("VOIDFARER_FUZZ_ISOLATE");
     isolated = isolate != nullptr && std::strcmp(isolate, "1") == 0;
     if (isolated && counterBytes() > 0) {
