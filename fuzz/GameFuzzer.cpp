@@ -19,29 +19,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <ios>
 #include <iostream>
-#include <sstream>
 #include <streambuf>
 #include <string>
 
+#include "fuzz/DiscardingBuffer.h"
 #include "game/Clock.h"
 #include "game/Game.h"
+#include "game/InputBuffer.h"
+#include "support/TextSource.h"
 
 namespace {
 
 constexpr std::size_t CLOCK_BYTES = 4;
 // Far beyond what a game of a few kilobytes of commands needs, even under the sanitizers.
 constexpr unsigned TIME_LIMIT_SECONDS = 10;
-
-// Takes whatever the game prints and keeps none of it, without ever failing a write.
-class DiscardingBuffer : public std::streambuf {
-protected:
-    int_type overflow(const int_type character) override { return traits_type::not_eof(character); }
-    std::streamsize xsputn(const char_type* /*text*/, const std::streamsize count) override {
-        return count;
-    }
-};
 
 std::time_t clockOf(const std::uint8_t* data, const std::size_t size) {
     std::uint32_t seconds = 0;
@@ -55,10 +47,11 @@ void playGame(const std::uint8_t* data, const std::size_t size) {
     const std::time_t clock = clockOf(data, size);
     replaceClock([clock] { return clock; });
     const std::size_t skipped = size < CLOCK_BYTES ? size : CLOCK_BYTES;
-    std::stringbuf typed(std::string(reinterpret_cast<const char*>(data) + skipped, size - skipped),
-                         std::ios::in);
+    // Through the game's own input buffer, which bounds the words it holds.
+    TextSource typed(std::string(reinterpret_cast<const char*>(data) + skipped, size - skipped));
+    InputBuffer typedBuffer(typed);
     DiscardingBuffer screen;
-    std::streambuf* const keyboard = std::cin.rdbuf(&typed);
+    std::streambuf* const keyboard = std::cin.rdbuf(&typedBuffer);
     std::streambuf* const terminal = std::cout.rdbuf(&screen);
     theGame.showTitle();
     theGame.run();
