@@ -9,6 +9,11 @@
 # JOBS (default: every core) is how many compilers and tests run at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+case "${1:-}" in
+  "" | --quick) ;;
+  *) echo "usage: $0 [--quick]" >&2; exit 2 ;;
+esac
+
 bash tools/dependencies.sh
 
 export CMAKE_BUILD_PARALLEL_LEVEL=${JOBS:-$(nproc)}
