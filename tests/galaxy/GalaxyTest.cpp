@@ -66,7 +66,7 @@ TEST_F(GalaxyTest, GenerationForgetsEverythingOfTheLastMission) {
     const int enemies = galaxy().getTotalEnemies();
     const int starbases = galaxy().getTotalStarbases();
 
-    // Seed 10 draws no starbase at all, so a left-over one would spare the guaranteed one.
+    // An earlier mission in another galaxy, scanned everywhere, with ships and a starbase added.
     generateFrom(10);
     for (int row = 1; row <= 8; ++row) {
         for (int column = 1; column <= 8; ++column) {
