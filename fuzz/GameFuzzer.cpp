@@ -25,8 +25,7 @@
 
 #include "fuzz/DiscardingBuffer.h"
 #include "game/Clock.h"
-#include "game/Game.h"
-#include "game/InputBuffer.h"
+#include "game/PlayGame.h"
 #include "support/TextSource.h"
 
 namespace {
@@ -43,20 +42,14 @@ std::time_t clockOf(const std::uint8_t* data, const std::size_t size) {
     return static_cast<std::time_t>(seconds);
 }
 
-void playGame(const std::uint8_t* data, const std::size_t size) {
+void playInput(const std::uint8_t* data, const std::size_t size) {
     const std::time_t clock = clockOf(data, size);
     replaceClock([clock] { return clock; });
     const std::size_t skipped = size < CLOCK_BYTES ? size : CLOCK_BYTES;
-    // Through the game's own input buffer, which bounds the words it holds.
     TextSource typed(std::string(reinterpret_cast<const char*>(data) + skipped, size - skipped));
-    InputBuffer typedBuffer(typed);
     DiscardingBuffer screen;
-    std::streambuf* const keyboard = std::cin.rdbuf(&typedBuffer);
     std::streambuf* const terminal = std::cout.rdbuf(&screen);
-    theGame.showTitle();
-    theGame.run();
-    std::cout.flush();
-    std::cin.rdbuf(keyboard);
+    playGame(typed);
     std::cout.rdbuf(terminal);
 }
 
@@ -84,7 +77,7 @@ std::size_t counterBytes() {
 [[noreturn]] void playIsolatedGame(const std::uint8_t* data, const std::size_t size) {
     std::signal(SIGALRM, SIG_DFL);
     alarm(TIME_LIMIT_SECONDS);
-    playGame(data, size);
+    playInput(data, size);
     if (childCounters != nullptr) {
         std::memcpy(childCounters, __start___sancov_cntrs, counterBytes());
     }
@@ -147,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_
     if (isolated) {
         forkGame(data, size);
     } else {
-        playGame(data, size);
+        playInput(data, size);
     }
     return 0;
 }
