@@ -53,7 +53,7 @@ python3 tests/release/check_package.py --source . "$(bash tools/package.sh)"
 step "the web page in headless Chromium"
 bash tools/web.sh --build-only -DVOIDFARER_WERROR=ON \
   -DVOIDFARER_NATIVE_GAME="$(pwd)/build/release/voidfarer"
-ctest --test-dir build/web --output-on-failure
+ctest --preset web
 
 step "fuzzing whole games for 60 s"
 bash fuzz/run.sh 60

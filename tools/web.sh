@@ -12,8 +12,8 @@ if [ "${1:-}" = "--build-only" ]; then
   shift
 fi
 (cd web && npm ci --no-audit --no-fund --loglevel=error) >&2
-emcmake cmake -S . -B build/web "$@" >/dev/null
-cmake --build build/web -j "$(getconf _NPROCESSORS_ONLN)" >&2
+cmake --preset web "$@" >/dev/null
+cmake --build --preset web -j "$(getconf _NPROCESSORS_ONLN)" >&2
 if ! $build_only; then
   exec node web/serve.js build/web/site "${PORT:-0}"
 fi
