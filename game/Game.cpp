@@ -85,8 +85,8 @@ void showInstructions() {
 }
 
 void Game::showTitle() {
-    // A game starts from fresh streams, even after another game in the same process. The damage
-    // report's left alignment, which the design keeps set, is forgotten here.
+    // A game starts from fresh streams, even after another game in the same process: the damage
+    // report's left alignment, which stays set within a game, goes here.
     input::restart();
     std::cout.flags(std::ios::dec | std::ios::skipws);
     printBanner();
