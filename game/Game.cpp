@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <iostream>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -91,8 +92,8 @@ void Game::showTitle() {
     std::cout.flags(std::ios::dec | std::ios::skipws);
     printBanner();
     std::cout << "Do you need instructions (y/n): ";
-    char answer = 0;
-    if (input::readChar(answer) && (answer == 'y' || answer == 'Y')) {
+    const std::optional<char> answer = input::readChar();
+    if (answer == 'y' || answer == 'Y') {
         showInstructions();
     }
     printShipPicture();
@@ -150,16 +151,16 @@ void Game::mainLoop() {
 }
 
 bool Game::playTurn() {
-    std::string command;
     input::clearFailedRead();
     std::cout << "Command? ";
-    if (!input::readWord(command)) {
+    std::optional<std::string> command = input::readWord();
+    if (!command) {
         // The input is exhausted: the game ends as after a resignation.
         std::cout << std::endl;
         return false;
     }
-    boost::algorithm::to_upper(command, std::locale());
-    const bool goesOn = ship.executeCommand(command) && !ship.isLost();
+    boost::algorithm::to_upper(*command, std::locale());
+    const bool goesOn = ship.executeCommand(*command) && !ship.isLost();
 #ifdef VOIDFARER_CHECK_MAP
     abortOnSectorMapFaults(ship.quadrant(), ship.location);
 #endif

@@ -26,55 +26,55 @@ bool skippedOverlongWord() {
 }
 
 template <typename Value>
-bool readFormatted(Value& value) {
+std::optional<Value> readFormatted() {
     Value answer{};
     const bool read = static_cast<bool>(std::cin >> answer);
     linePending = true;
-    if (read) {
-        value = answer;
+    if (!read) {
+        return std::nullopt;
     }
-    return read;
+    return answer;
 }
 
 // A number too long to be one fails as a number that does not fit, with nothing of it left.
 template <typename Number>
-bool readNumber(Number& value) {
+std::optional<Number> readNumber() {
     if (skippedOverlongWord()) {
         std::cin.setstate(std::ios::failbit);
-        return false;
+        return std::nullopt;
     }
-    return readFormatted(value);
+    return readFormatted<Number>();
 }
 
 }  // namespace
 
-bool readWord(std::string& word) {
+std::optional<std::string> readWord() {
     if (skippedOverlongWord()) {
-        word.clear();
-        return true;
+        return std::string();
     }
-    return readFormatted(word);
+    return readFormatted<std::string>();
 }
 
-bool readChar(char& answer) {
+std::optional<char> readChar() {
     checkOutputWritten();
-    return readFormatted(answer);
+    return readFormatted<char>();
 }
-bool readInt(int& value) { return readNumber(value); }
-bool readReal(double& value) { return readNumber(value); }
-bool readFloat(float& value) { return readNumber(value); }
+std::optional<int> readInt() { return readNumber<int>(); }
+std::optional<double> readReal() { return readNumber<double>(); }
+std::optional<float> readFloat() { return readNumber<float>(); }
 
-bool readWholeNumber(int& value) {
-    if (!readInt(value)) {
-        return false;
+std::optional<int> readWholeNumber() {
+    const std::optional<int> value = readInt();
+    if (!value) {
+        return std::nullopt;
     }
     const int next = std::cin.peek();
     if (next == std::char_traits<char>::eof() || std::isspace(next) != 0) {
-        return true;
+        return value;
     }
     // "1.5" is no whole number: the rest of it stays for the next command word.
     std::cin.setstate(std::ios::failbit);
-    return false;
+    return std::nullopt;
 }
 
 void clearFailedRead() { std::cin.clear(); }

@@ -3,23 +3,24 @@
 // relies on it: it tells a pending line end from the player's Enter by the reads made here.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace input {
 
 // Each formatted read skips leading white space and leaves the rest of the line pending.
-// A read returns false when the answer is missing or, for numbers, not a number that fits.
+// A read gives nothing when the answer is missing or, for numbers, not a number that fits.
 // A word or number longer than InputBuffer::LONGEST_WORD bytes is consumed whole: as a word it
 // reads as the empty word, which names nothing; as a number it does not fit.
 // Before reading, each makes sure that what the game printed has been written, and ends the run
 // if it cannot be (checkOutputWritten).
-bool readWord(std::string& word);
-bool readChar(char& answer);
-bool readInt(int& value);
-bool readReal(double& value);
-bool readFloat(float& value);
+std::optional<std::string> readWord();
+std::optional<char> readChar();
+std::optional<int> readInt();
+std::optional<double> readReal();
+std::optional<float> readFloat();
 // An integer that the answer holds whole: "1.5" or "12x" fails, leaving the answer unread.
-bool readWholeNumber(int& value);
+std::optional<int> readWholeNumber();
 
 // Clears a failed read so that the unread characters become the next command word.
 void clearFailedRead();

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 
 #include "game/Input.h"
 #include "ship/ShipSystem.h"
@@ -11,13 +12,13 @@ constexpr double LAST_COURSE = 9;
 
 double ShipSystem::getCourse(const std::string& officer) const {
     std::cout << "Course (1-9): ";
-    double course = 0;
-    const bool answered = input::readReal(course);
+    const std::optional<double> answer = input::readReal();
     std::cout << std::endl;
+    double course = answer.value_or(0);
     if (course == LAST_COURSE) {
         course = FIRST_COURSE;
     }
-    if (!answered || course < FIRST_COURSE || course > LAST_COURSE) {
+    if (!answer || course < FIRST_COURSE || course > LAST_COURSE) {
         std::cout << officer << " reports:" << std::endl
                   << "  Incorrect course data, sir!" << std::endl
                   << std::endl;

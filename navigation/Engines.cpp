@@ -22,8 +22,7 @@ bool Engines::execute() {
     }
     const float maximumWarp = isDamaged() ? DAMAGED_WARP : FULL_WARP;
     std::cout << "Warp Factor (0-" << maximumWarp << "): ";
-    float warpFactor = 0;
-    input::readFloat(warpFactor);
+    const float warpFactor = input::readFloat().value_or(0);
     if (warpFactor <= 0 || refuseExcessWarp(warpFactor, maximumWarp)) {
         return true;
     }

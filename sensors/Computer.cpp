@@ -1,6 +1,7 @@
 #include "sensors/Computer.h"
 
 #include <iostream>
+#include <optional>
 
 #include "galaxy/Galaxy.h"
 #include "game/Game.h"
@@ -34,12 +35,12 @@ std::string centerText(const std::string& text, const int width) {
 
 bool Computer::execute() {
     std::cout << "Computer active and awating command: ";
-    char choice = 0;
-    if (!input::readChar(choice)) {
+    const std::optional<char> choice = input::readChar();
+    if (!choice) {
         printFunctions();
         return true;
     }
-    switch (choice - '0') {
+    switch (*choice - '0') {
         case 0: showGalacticRecord(); break;
         case 1: showStatusReport(); break;
         case 2: showTorpedoData(); break;
@@ -135,9 +136,11 @@ void Computer::runDirectionCalculator() const {
     for (int i = 0; i < 4; ++i) {
         std::cout << prompts[i] << std::endl;
         // A calculation with an answer that is not a whole number ends at once.
-        if (!input::readWholeNumber(coordinates[i])) {
+        const std::optional<int> coordinate = input::readWholeNumber();
+        if (!coordinate) {
             return;
         }
+        coordinates[i] = *coordinate;
     }
     printDirectionDistance(coordinates[0], coordinates[1], coordinates[2], coordinates[3]);
 }

@@ -2,6 +2,7 @@
 
 #include <iomanip>
 #include <iostream>
+#include <optional>
 
 #include "game/Game.h"
 #include "game/Input.h"
@@ -29,8 +30,8 @@ bool DamageControl::offerRepairs() {
     }
     std::cout << "\nTechnicians standing by to effect repairs to your" << std::endl
               << "ship; Will you authorize the repair order (Y/N)? ";
-    char answer = 0;
-    if (!input::readChar(answer) || (answer != 'Y' && answer != 'y')) {
+    const std::optional<char> answer = input::readChar();
+    if (answer != 'Y' && answer != 'y') {
         return true;
     }
     ship.forEachSystem(repairFully);

@@ -10,10 +10,10 @@ bool Shields::execute() {
     const int available = ship.getEnergy() + level;
     std::cout << "Energy available = " << available << std::endl << std::endl;
     std::cout << "Input number of units to sheilds: ";
-    int units = 0;
-    const bool answered = input::readInt(units);
+    // An answer that is no number changes nothing, as a negative one does.
+    const int units = input::readInt().value_or(-1);
     std::cout << std::endl;
-    if (!answered || units < 0 || units == level) {
+    if (units < 0 || units == level) {
         reportUnchanged();
         return true;
     }

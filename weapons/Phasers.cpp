@@ -34,8 +34,7 @@ int Phasers::chargeUnitsToFire() {
               << "Energy available = " << ship.getEnergy() << " units." << std::endl
               << std::endl
               << "Number of units to fire: ";
-    int units = 0;
-    input::readInt(units);
+    const int units = input::readInt().value_or(0);
     std::cout << std::endl;
     if (units <= 0) {
         return 0;

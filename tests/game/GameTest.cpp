@@ -77,9 +77,8 @@ TEST_F(GameTest, TheRestOfALineAnswersTheNextPrompts) {
 }
 
 TEST_F(GameTest, AFailedNumberLeavesItsTextAsTheNextCommandWord) {
-    int answer = 0;
     type("abc xxx\n");
-    ASSERT_FALSE(input::readInt(answer));
+    ASSERT_FALSE(input::readInt());
     EXPECT_TRUE(game().playTurn());
     EXPECT_EQ(outputLines().front(), "Command? Bad command. ");
     EXPECT_FALSE(game().playTurn());

@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <streambuf>
 #include <string>
 
@@ -45,9 +46,8 @@ TEST_F(InputTest, PauseTakesExactlyTheLineTypedAtIt) {
     };
     for (const Case& c : cases) {
         type(c.typed);
-        std::string word;
         if (c.readWordFirst) {
-            ASSERT_TRUE(input::readWord(word)) << c.typed;
+            ASSERT_TRUE(input::readWord()) << c.typed;
         }
         for (int i = 0; i < c.pauses; ++i) {
             input::pressEnter();
@@ -63,8 +63,7 @@ TEST_F(InputTest, PauseTakesExactlyTheLineTypedAtIt) {
 
 TEST_F(InputTest, PauseAfterAFailedNumberDiscardsTheRejectedAnswer) {
     type("abc\n\nnext\n");
-    int value = 7;
-    EXPECT_FALSE(input::readInt(value));
+    EXPECT_FALSE(input::readInt());
     input::pressEnter();
     EXPECT_EQ(output(), PAUSE_LINE);
     EXPECT_EQ(restOfInput(), "next\n");
@@ -77,43 +76,31 @@ TEST_F(InputTest, PauseAtEndOfInputDoesNotWait) {
     EXPECT_EQ(output(), PAUSE_LINE + PAUSE_LINE);
 
     type("word");
-    std::string word;
-    ASSERT_TRUE(input::readWord(word));
+    ASSERT_TRUE(input::readWord());
     input::pressEnter();
     EXPECT_EQ(output(), PAUSE_LINE);
 }
 
-TEST_F(InputTest, NumbersThatDoNotFitOrAreNotNumbersFailAndKeepTheValue) {
+TEST_F(InputTest, NumbersThatDoNotFitOrAreNotNumbersGiveNothing) {
     struct Case {
         const char* typed;
-        bool read;
-        int value;
+        std::optional<int> value;
     };
     const Case cases[] = {
-        {"42\n", true, 42},  {"  -3 rest\n", true, -3},
-        {"abc\n", false, 7}, {"99999999999\n", false, 7},
-        {"", false, 7},
+        {"42\n", 42}, {"  -3 rest\n", -3}, {"abc\n", {}}, {"99999999999\n", {}}, {"", {}},
     };
     for (const Case& c : cases) {
         type(c.typed);
-        int value = 7;
-        EXPECT_EQ(input::readInt(value), c.read) << c.typed;
-        EXPECT_EQ(value, c.value) << c.typed;
+        EXPECT_EQ(input::readInt(), c.value) << c.typed;
     }
 }
 
 TEST_F(InputTest, ReadsLeaveTheRestOfTheLineForTheNextRead) {
     type("nav 4.5 y\n");
-    std::string word;
-    double course = 0;
-    char answer = 0;
-    EXPECT_TRUE(input::readWord(word));
-    EXPECT_TRUE(input::readReal(course));
-    EXPECT_TRUE(input::readChar(answer));
-    EXPECT_EQ(word, "nav");
-    EXPECT_EQ(course, 4.5);
-    EXPECT_EQ(answer, 'y');
-    EXPECT_FALSE(input::readWord(word));
+    EXPECT_EQ(input::readWord(), "nav");
+    EXPECT_EQ(input::readReal(), 4.5);
+    EXPECT_EQ(input::readChar(), 'y');
+    EXPECT_FALSE(input::readWord());
 }
 
 TEST_F(InputTest, AWordTooLongToBeOneReadsAsTheEmptyWordAndIsGoneWhole) {
@@ -130,17 +117,12 @@ TEST_F(InputTest, AWordTooLongToBeOneReadsAsTheEmptyWordAndIsGoneWhole) {
     };
     for (const Case& c : cases) {
         type(c.typed);
-        std::string word = "before";
-        EXPECT_TRUE(input::readWord(word));
-        EXPECT_EQ(word, c.word);
-        EXPECT_TRUE(input::readWord(word));
-        EXPECT_EQ(word, "nav");
+        EXPECT_EQ(input::readWord(), c.word);
+        EXPECT_EQ(input::readWord(), "nav");
     }
     type(overlong);
-    std::string word = "before";
-    EXPECT_TRUE(input::readWord(word));
-    EXPECT_EQ(word, "");
-    EXPECT_FALSE(input::readWord(word));
+    EXPECT_EQ(input::readWord(), "");
+    EXPECT_FALSE(input::readWord());
 }
 
 TEST_F(InputTest, ANumberTooLongToBeOneDoesNotFitAndIsGoneWhole) {
@@ -163,35 +145,22 @@ TEST_F(InputTest, ANumberTooLongToBeOneDoesNotFitAndIsGoneWhole) {
     for (const Case& c : cases) {
         for (const bool real : {false, true}) {
             type(c.typed);
-            int whole = 7;
-            double fraction = 7;
-            const bool read = real ? input::readReal(fraction) : input::readInt(whole);
+            const bool read = real ? input::readReal().has_value() : input::readInt().has_value();
             EXPECT_EQ(read, real ? c.readsReal : c.readsInt) << c.typed;
-            if (!read) {
-                EXPECT_EQ(whole, 7);
-                EXPECT_EQ(fraction, 7);
-            }
             input::clearFailedRead();
-            std::string word;
-            EXPECT_TRUE(input::readWord(word));
-            EXPECT_EQ(word, c.left) << c.typed;
+            EXPECT_EQ(input::readWord(), c.left) << c.typed;
         }
     }
 }
 
 TEST_F(InputTest, AFailedReadLeavesEvenAnOverlongWordForTheCommandPrompt) {
     type("abc " + std::string(300, '9') + " nav\n");
-    int value = 7;
-    EXPECT_FALSE(input::readInt(value));
-    EXPECT_FALSE(input::readInt(value));
+    EXPECT_FALSE(input::readInt());
+    EXPECT_FALSE(input::readInt());
     input::clearFailedRead();
-    std::string word;
-    EXPECT_TRUE(input::readWord(word));
-    EXPECT_EQ(word, "abc");
-    EXPECT_TRUE(input::readWord(word));
-    EXPECT_EQ(word, "");
-    EXPECT_TRUE(input::readWord(word));
-    EXPECT_EQ(word, "nav");
+    EXPECT_EQ(input::readWord(), "abc");
+    EXPECT_EQ(input::readWord(), "");
+    EXPECT_EQ(input::readWord(), "nav");
 }
 
 namespace {
@@ -209,30 +178,8 @@ protected:
 
 TEST_F(InputTest, EveryReadEndsTheRunOnceAWriteHasFailed) {
     const std::function<void()> reads[] = {
-        [] {
-            std::string word;
-            input::readWord(word);
-        },
-        [] {
-            char answer = 0;
-            input::readChar(answer);
-        },
-        [] {
-            int value = 0;
-            input::readInt(value);
-        },
-        [] {
-            double value = 0;
-            input::readReal(value);
-        },
-        [] {
-            float value = 0;
-            input::readFloat(value);
-        },
-        [] {
-            int value = 0;
-            input::readWholeNumber(value);
-        },
+        [] { input::readWord(); },   [] { input::readChar(); },  [] { input::readInt(); },
+        [] { input::readReal(); },   [] { input::readFloat(); }, [] { input::readWholeNumber(); },
         [] { input::pressEnter(); },
     };
     for (const auto& read : reads) {
