@@ -56,9 +56,9 @@ bool Ship::executeCommand(const std::string command) {
 
 void Ship::printCommandList() const {
     std::cout << "Enter one of the following:" << std::endl << std::endl;
-    for (const ShipSystem* system : systems) {
-        std::cout << "   " << system->getDescription() << std::endl;
-    }
+    forEachSystem([](const ShipSystem& system) {
+        std::cout << "   " << system.getDescription() << std::endl;
+    });
 }
 
 Quadrant& Ship::quadrant() { return galaxy.getShipQuadrant(*this); }

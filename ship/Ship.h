@@ -67,9 +67,7 @@ public:
     template <typename Measure>
     double sumOverSystems(Measure measure) const {
         double sum = 0;
-        for (const ShipSystem* system : systems) {
-            sum += measure(*system);
-        }
+        forEachSystem([&sum, &measure](const ShipSystem& system) { sum += measure(system); });
         return sum;
     }
     ShipSystem& getSystem(const int index) { return *systems[index]; }
