@@ -45,10 +45,18 @@ def problems(page):
         yield (f"the sections run {sections}: expected {LEADING_SECTIONS}, the game's own, "
                f"then {TRAILING_SECTIONS}")
     source = "\n".join(lines)
-    for quoted in re.findall(r"\\\(lq(.*?)\\\(rq", source, re.S):
-        bare = re.findall(r"(?<![\\%\w])[A-Za-z]{2,}", quoted)
+    # The mark goes before the opening quote: after it, the quote and the word are one word, and
+    # the formatter may break that word right after the quote.
+    for marked, quoted in re.findall(r"(\\%)?\\\(lq(.*?)\\\(rq", source, re.S):
+        bare = re.findall(r"(?<![\\%\w])[A-Za-z]{2,}", quoted)[1 if marked else 0:]
         if bare:
             yield f"the quoted {quoted!r} leaves {bare} open to hyphenation (mark them with \\%)"
+    for width in range(60, 101, 2):
+        formatted = subprocess.run(["groff", "-man", "-Tascii", f"-rLL={width}n", "-P-cbou", page],
+                                   capture_output=True, text=True).stdout
+        broken = [line for line in formatted.split("\n") if line.endswith('"-')]
+        if broken:
+            yield f"at {width} columns a quote is broken by a hyphen: {broken}"
     with open(FIRST_PATROL, encoding="utf-8") as script:
         clock = re.search(r"^@clock (.+)$", script.read(), re.M).group(1)
     example = f"faketime \\-f \\(aq{clock.replace('-', chr(92) + '-')}\\(aq voidfarer"
