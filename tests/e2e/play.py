@@ -16,8 +16,10 @@ The game runs in an empty temporary directory, with a time limit, so a hang fail
 When the environment variable VOIDFARER_GAME_WRAPPER holds a command (for example
 "valgrind --error-exitcode=99 --leak-check=full"), the game runs under it, with a longer limit.
 """
+import glob
 import os
 import shlex
+import signal
 import subprocess
 import sys
 import tempfile
@@ -67,11 +69,29 @@ def run(executable, script):
         if script["doc"] is not None:
             with open(os.path.join(workdir, "voidfarer.doc"), "w") as doc:
                 doc.writelines(f"Line {n}\n" for n in range(1, script["doc"] + 1))
-        command = ["faketime", "-f", script["clock"], *WRAPPER, os.path.abspath(executable)]
+        # faketime's library is preloaded directly: its wrapper keeps named semaphores that a
+        # reused process id can collide with, and it would stand between a hung game and the kill.
         # The clock is read in UTC, so a script's galaxy is the same in every time zone.
-        environment = dict(os.environ, TZ="UTC")
-        return subprocess.run(command, input=bytes(script["input"]), cwd=workdir, env=environment,
-                              capture_output=True, timeout=TIME_LIMIT_SECONDS)
+        environment = dict(os.environ, TZ="UTC", FAKETIME=script["clock"],
+                           LD_PRELOAD=frozen_clock_library())
+        # The game and whatever it starts form a group of their own, killed whole on a time-out.
+        with subprocess.Popen([*WRAPPER, os.path.abspath(executable)], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=workdir,
+                              env=environment, start_new_session=True) as game:
+            try:
+                stdout, stderr = game.communicate(bytes(script["input"]), TIME_LIMIT_SECONDS)
+            except subprocess.TimeoutExpired:
+                os.killpg(game.pid, signal.SIGKILL)
+                game.communicate()
+                raise
+        return subprocess.CompletedProcess(game.args, game.returncode, stdout, stderr)
+
+
+def frozen_clock_library():
+    found = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1"))
+    if not found:
+        sys.exit("libfaketime is missing (bash tools/dependencies.sh installs it)")
+    return found[0]
 
 
 def check(script, result):
