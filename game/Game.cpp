@@ -74,10 +74,12 @@ void pageText(const std::string& text) {
 }  // namespace
 
 void showInstructions() {
-    std::string text;
-    if (readRegularFile(instructionsFileName, LARGEST_INSTRUCTIONS, text) ||
-        readRegularFile(VOIDFARER_INSTALLED_DOC, LARGEST_INSTRUCTIONS, text)) {
-        pageText(text);
+    std::optional<std::string> text = readRegularFile(instructionsFileName, LARGEST_INSTRUCTIONS);
+    if (!text) {
+        text = readRegularFile(VOIDFARER_INSTALLED_DOC, LARGEST_INSTRUCTIONS);
+    }
+    if (text) {
+        pageText(*text);
     } else {
         std::cout << "Cannot open the instructions file \"" << instructionsFileName << "\"."
                   << std::endl;

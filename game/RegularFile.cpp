@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <utility>
 
 namespace {
 
-bool readWhole(const int descriptor, const std::size_t size, std::string& text) {
+bool isSmallRegularFile(const struct stat& status, const std::size_t largest) {
+    return S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) <= largest;
+}
+
+std::optional<std::string> readWhole(const int descriptor, const std::size_t size) {
     std::string contents(size, '\0');
     std::size_t filled = 0;
     while (filled < size) {
@@ -18,7 +21,7 @@ bool readWhole(const int descriptor, const std::size_t size, std::string& text) 
             continue;
         }
         if (count < 0) {
-            return false;
+            return std::nullopt;
         }
         if (count == 0) {
             break;
@@ -26,23 +29,28 @@ bool readWhole(const int descriptor, const std::size_t size, std::string& text) 
         filled += static_cast<std::size_t>(count);
     }
     contents.resize(filled);
-    text = std::move(contents);
-    return true;
+    return contents;
 }
 
 }  // namespace
 
-bool readRegularFile(const char* const path, const std::size_t largest, std::string& text) {
-    // Opening a FIFO without a writer would wait for one.
-    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        return false;
+std::optional<std::string> readRegularFile(const char* const path, const std::size_t largest) {
+    // Looked at before it is opened: opening a device can start it, and a FIFO would wait.
+    struct stat named {};
+    if (stat(path, &named) != 0 || !isSmallRegularFile(named, largest)) {
+        return std::nullopt;
     }
-    struct stat status {};
-    const bool small = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-                       static_cast<std::size_t>(status.st_size) <= largest;
-    const bool read =
-        small && readWhole(descriptor, static_cast<std::size_t>(status.st_size), text);
+    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
+    // The name may have been given to something else in between.
+    struct stat opened {};
+    std::optional<std::string> text;
+    if (fstat(descriptor, &opened) == 0 && isSmallRegularFile(opened, largest) &&
+        opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+        text = readWhole(descriptor, static_cast<std::size_t>(opened.st_size));
+    }
     close(descriptor);
-    return read;
+    return text;
 }

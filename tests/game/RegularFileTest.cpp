@@ -43,9 +43,7 @@ TEST(RegularFileTest, ReadsASmallRegularFileWhole) {
     const Scratch scratch;
     const std::string cases[] = {"", "Line 1\nLine 2\n", "no line end", std::string(LARGEST, 'x')};
     for (const std::string& contents : cases) {
-        std::string text = "before";
-        EXPECT_TRUE(readRegularFile(scratch.file("doc", contents).c_str(), LARGEST, text));
-        EXPECT_EQ(text, contents);
+        EXPECT_EQ(readRegularFile(scratch.file("doc", contents).c_str(), LARGEST), contents);
     }
 }
 
@@ -62,10 +60,9 @@ TEST(RegularFileTest, RefusesWhatIsNoSmallRegularFileWithoutWaiting) {
         scratch.path("random"),
         scratch.path("directory"),
         scratch.path("missing"),
+        "/dev/tty",
     };
     for (const std::string& path : cases) {
-        std::string text = "before";
-        EXPECT_FALSE(readRegularFile(path.c_str(), LARGEST, text)) << path;
-        EXPECT_EQ(text, "before") << path;
+        EXPECT_FALSE(readRegularFile(path.c_str(), LARGEST)) << path;
     }
 }
