@@ -13,7 +13,7 @@ if [ "${1:-}" = "--build-only" ]; then
 fi
 (cd web && npm ci --no-audit --no-fund --loglevel=error) >&2
 cmake --preset web "$@" >/dev/null
-cmake --build --preset web -j "$(getconf _NPROCESSORS_ONLN)" >&2
+cmake --build --preset web -j "${JOBS:-$(getconf _NPROCESSORS_ONLN)}" >&2
 if ! $build_only; then
   exec node web/serve.js build/web/site "${PORT:-0}"
 fi

@@ -24,7 +24,6 @@ const std::string STRANDED =
 }  // namespace
 
 using GameTest = GameFixture;
-;
 
 TEST_F(GameTest, TheTitleIsTheBannerThePromptAndTheShipPicture) {
     const std::string title =
