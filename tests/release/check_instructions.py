@@ -13,6 +13,8 @@ import os
 import re
 import sys
 
+from release_check import fail, finish
+
 PAGE_LINES = 22
 WIDTH = 72
 TERMINAL = "80 by 24"
@@ -79,13 +81,9 @@ def problems(text):
 
 def main():
     with open(sys.argv[1], encoding="latin-1") as doc:
-        found = list(problems(doc.read()))
-    if found:
-        print(f"{sys.argv[1]}: FAILED")
-        for problem in found:
-            print("  " + problem)
-        sys.exit(1)
-    print(f"{sys.argv[1]}: reads well through the pager")
+        for problem in problems(doc.read()):
+            fail(problem)
+    finish(f"{sys.argv[1]}:", "reads well through the pager")
 
 
 if __name__ == "__main__":

@@ -13,6 +13,8 @@ import shutil
 import subprocess
 import sys
 
+from release_check import fail, finish
+
 COMMANDS = ["NAV", "SRS", "LRS", "PHA", "TOR", "SHE", "DAM", "COM", "XXX"]
 LEADING_SECTIONS = ["NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS"]
 TRAILING_SECTIONS = ["ENVIRONMENT", "FILES", "EXIT STATUS", "EXAMPLES", "SEE ALSO", "BUGS"]
@@ -65,13 +67,9 @@ def problems(page):
 
 
 def main():
-    found = list(problems(sys.argv[1]))
-    if found:
-        print(f"{sys.argv[1]}: FAILED")
-        for problem in found:
-            print("  " + problem)
-        sys.exit(1)
-    print(f"{sys.argv[1]}: clean for mandoc and groff")
+    for problem in problems(sys.argv[1]):
+        fail(problem)
+    finish(f"{sys.argv[1]}:", "clean for mandoc and groff")
 
 
 if __name__ == "__main__":
