@@ -24,9 +24,9 @@
 #include <string>
 
 #include "fuzz/DiscardingBuffer.h"
-#include "game/Clock.h"
 #include "game/PlayGame.h"
-#include "support/TextSource.h"
+#include "io/Clock.h"
+#include "io/TextSource.h"
 
 namespace {
 

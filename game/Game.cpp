@@ -9,10 +9,10 @@
 #include <sstream>
 #include <string>
 
-#include "game/Clock.h"
-#include "game/Input.h"
 #include "game/Random.h"
-#include "game/RegularFile.h"
+#include "io/Clock.h"
+#include "io/Input.h"
+#include "io/RegularFile.h"
 #ifdef VOIDFARER_CHECK_MAP
 #include "galaxy/MapInvariants.h"
 #endif

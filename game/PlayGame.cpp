@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "game/Game.h"
-#include "game/InputBuffer.h"
-#include "game/StreamFailure.h"
+#include "io/InputBuffer.h"
+#include "io/StreamFailure.h"
 
 void playGame(InputSource& input) {
     InputBuffer inputBuffer(input);

@@ -2,6 +2,6 @@
 // gives: the console's standard input, or the lines typed into a web page.
 #pragma once
 
-#include "game/InputSource.h"
+#include "io/InputSource.h"
 
 void playGame(InputSource& input);

@@ -1,7 +1,7 @@
 #include <unistd.h>
 
-#include "game/DescriptorSource.h"
 #include "game/PlayGame.h"
+#include "io/DescriptorSource.h"
 
 int main() {
     DescriptorSource standardInput(STDIN_FILENO);

@@ -1,7 +1,7 @@
 #include <iostream>
 #include <optional>
 
-#include "game/Input.h"
+#include "io/Input.h"
 #include "ship/ShipSystem.h"
 
 namespace {

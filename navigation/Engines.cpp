@@ -4,8 +4,8 @@
 
 #include "galaxy/Galaxy.h"
 #include "game/Game.h"
-#include "game/Input.h"
 #include "game/Rounding.h"
+#include "io/Input.h"
 #include "ship/Ship.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "galaxy/Galaxy.h"
 #include "game/Game.h"
-#include "game/Input.h"
+#include "io/Input.h"
 #include "sensors/DirectionDistance.h"
 #include "ship/Ship.h"
 

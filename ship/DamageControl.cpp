@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "game/Game.h"
-#include "game/Input.h"
 #include "game/Random.h"
+#include "io/Input.h"
 #include "ship/Ship.h"
 #include "ship/SystemRepair.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "game/Input.h"
+#include "io/Input.h"
 #include "ship/Ship.h"
 
 bool Shields::execute() {

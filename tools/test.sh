@@ -37,10 +37,10 @@ for preset in release clang sanitize; do
 done
 
 step "clang-tidy"
-game_sources="^$(pwd)/(game|galaxy|ship|navigation|sensors|weapons)/[^/]+\.cpp\$"
+game_sources="^$(pwd)/(io|game|galaxy|ship|navigation|sensors|weapons)/[^/]+\.cpp\$"
 run-clang-tidy -p build/clang -quiet -j "$CMAKE_BUILD_PARALLEL_LEVEL" "$game_sources" \
   >build/clang/tidy.log 2>&1 || { grep -E -A3 'warning:|error:' build/clang/tidy.log; exit 1; }
-clang-tidy --quiet fuzz/GameFuzzer.cpp -- -std=c++17 -I. -Itests
+clang-tidy --quiet fuzz/GameFuzzer.cpp -- -std=c++17 -I.
 
 step "valgrind memcheck over the scripted games"
 VOIDFARER_GAME_WRAPPER="valgrind -q --error-exitcode=99 --leak-check=full --show-leak-kinds=all --errors-for-leak-kinds=all" \

@@ -5,8 +5,8 @@
 #include "galaxy/Galaxy.h"
 #include "game/EnemyName.h"
 #include "game/Game.h"
-#include "game/Input.h"
 #include "game/Random.h"
+#include "io/Input.h"
 #include "ship/Ship.h"
 
 bool Phasers::execute() {

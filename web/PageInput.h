@@ -2,7 +2,7 @@
 // blocking the page, until the page has a line to give or the player has ended the input.
 #pragma once
 
-#include "game/InputSource.h"
+#include "io/InputSource.h"
 
 class PageInput : public InputSource {
 public:

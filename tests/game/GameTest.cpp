@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Clock.h"
-#include "game/Input.h"
+#include "io/Clock.h"
+#include "io/Input.h"
 #include "support/GameFixture.h"
 #include "support/ScreenText.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <iostream>
 
-#include "game/Clock.h"
-#include "game/Input.h"
 #include "game/PortableRandom.h"
 #include "game/Random.h"
+#include "io/Clock.h"
+#include "io/Input.h"
 
 void GameFixture::SetUp() {
     savedInput = std::cin.rdbuf();

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "game/InputBuffer.h"
 #include "game/PortableRandom.h"
 #include "game/Random.h"
-#include "support/TextSource.h"
+#include "io/InputBuffer.h"
+#include "io/TextSource.h"
 
 class GameFixture : public ::testing::Test {
 protected:

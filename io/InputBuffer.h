@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <streambuf>
 
-#include "game/InputSource.h"
+#include "io/InputSource.h"
 
 class InputBuffer : public std::streambuf {
 public:

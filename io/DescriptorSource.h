@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "game/InputSource.h"
+#include "io/InputSource.h"
 
 class DescriptorSource : public InputSource {
 public:

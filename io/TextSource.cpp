@@ -1,4 +1,4 @@
-#include "support/TextSource.h"
+#include "io/TextSource.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "game/Clock.h"
+#include "io/Clock.h"
 
 #include <utility>
 

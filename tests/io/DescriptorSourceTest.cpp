@@ -1,4 +1,4 @@
-#include "game/DescriptorSource.h"
+#include "io/DescriptorSource.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include <streambuf>
 #include <string>
 
-#include "game/Input.h"
-#include "game/InputBuffer.h"
+#include "io/Input.h"
+#include "io/InputBuffer.h"
 #include "support/GameFixture.h"
 
 using InputTest = GameFixture;

@@ -1,11 +1,11 @@
-#include "game/Input.h"
+#include "io/Input.h"
 
 #include <cctype>
 #include <iostream>
 #include <limits>
 
-#include "game/InputBuffer.h"
-#include "game/StreamFailure.h"
+#include "io/InputBuffer.h"
+#include "io/StreamFailure.h"
 
 namespace input {
 namespace {

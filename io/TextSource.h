@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "game/InputSource.h"
+#include "io/InputSource.h"
 
 class TextSource : public InputSource {
 public:

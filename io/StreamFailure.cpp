@@ -1,4 +1,4 @@
-#include "game/StreamFailure.h"
+#include "io/StreamFailure.h"
 
 #include <cerrno>
 #include <cstdlib>

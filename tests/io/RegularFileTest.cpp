@@ -1,4 +1,4 @@
-#include "game/RegularFile.h"
+#include "io/RegularFile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

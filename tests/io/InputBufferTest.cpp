@@ -1,4 +1,4 @@
-#include "game/InputBuffer.h"
+#include "io/InputBuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "support/TextSource.h"
+#include "io/TextSource.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/DescriptorSource.h"
+#include "io/DescriptorSource.h"
 
 #include <poll.h>
 #include <unistd.h>

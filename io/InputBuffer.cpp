@@ -1,11 +1,11 @@
-#include "game/InputBuffer.h"
+#include "io/InputBuffer.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 
-#include "game/StreamFailure.h"
+#include "io/StreamFailure.h"
 
 namespace {
 
