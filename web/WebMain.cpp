@@ -1,8 +1,10 @@
 // The entry point of the game in a web page: the same game as the console's, its standard input
 // the lines typed into the page's terminal.
 #include <emscripten.h>
+#include <unistd.h>
 
 #include "game/PlayGame.h"
+#include "io/DescriptorSink.h"
 #include "web/PageInput.h"
 
 namespace {
@@ -13,7 +15,9 @@ EM_JS(void, announceGameEnded, (), { Module.gameEnded(); });
 
 int main() {
     PageInput typed;
-    playGame(typed);
+    // Emscripten hands standard output to the page.
+    DescriptorSink standardOutput(STDOUT_FILENO);
+    playGame(typed, standardOutput);
     announceGameEnded();
     return 0;
 }
