@@ -4,6 +4,7 @@
 #   dependencies.sh package   that, and building the Debian package
 #   dependencies.sh web       that of play, and building and serving the web page
 #   dependencies.sh quick     that of play, and the release build's own tests
+#   dependencies.sh windows   that of quick, and cross-building and testing the Windows game
 #   dependencies.sh test      all of that, and every test (the default)
 # Elsewhere it names the packages to install by hand and leaves the machine alone.
 set -euo pipefail
@@ -17,6 +18,8 @@ package=(dpkg-dev file)
 web=(emscripten nodejs)
 # The unit tests, the scripted games under a frozen clock and the checks of the manual page.
 quick=(libgtest-dev faketime python3 mandoc groff-base)
+# MinGW-w64 cross-builds the Windows game, and GoogleTest's sources its unit tests; Wine runs them.
+windows=(g++-mingw-w64-x86-64-posix wine64)
 # clang with its runtimes builds the fuzz target; clang-tidy, clang-format, valgrind and lintian
 # check; the web page's tests drive Chromium, beside the console game in tmux.
 test=(clang clang-tidy clang-format valgrind lintian chromium tmux)
@@ -26,8 +29,10 @@ case "$purpose" in
   package) needed=("${play[@]}" "${package[@]}") ;;
   web) needed=("${play[@]}" "${web[@]}") ;;
   quick) needed=("${play[@]}" "${quick[@]}") ;;
-  test) needed=("${play[@]}" "${package[@]}" "${web[@]}" "${quick[@]}" "${test[@]}") ;;
-  *) echo "usage: $0 [play|package|web|quick|test]" >&2; exit 2 ;;
+  windows) needed=("${play[@]}" "${quick[@]}" "${windows[@]}") ;;
+  test) needed=("${play[@]}" "${package[@]}" "${web[@]}" "${quick[@]}" "${windows[@]}"
+    "${test[@]}") ;;
+  *) echo "usage: $0 [play|package|web|quick|windows|test]" >&2; exit 2 ;;
 esac
 # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
 if [ "$purpose" = web ] || [ "$purpose" = test ]; then

@@ -3,8 +3,8 @@
 # (AddressSanitizer and UndefinedBehaviorSanitizer, which stop the run at the first report)
 # presets, each configured, built and tested; clang-tidy; the scripted games once more under
 # valgrind's memcheck; the Debian package; the web page, built with Emscripten, in headless
-# Chromium; and a minute of fuzzing whole games, which fails on any crash, hang, sanitizer report
-# or broken map.
+# Chromium; the Windows game, cross-built with MinGW-w64 and tested under Wine; and a minute of
+# fuzzing whole games, which fails on any crash, hang, sanitizer report or broken map.
 # With --quick, only the release preset is built and tested, which takes seconds.
 # JOBS (default: every core) is how many compilers and tests run at once.
 set -euo pipefail
@@ -58,6 +58,10 @@ step "the web page in headless Chromium"
 bash tools/web.sh --build-only -DVOIDFARER_WERROR=ON \
   -DVOIDFARER_NATIVE_GAME="$(pwd)/build/release/voidfarer"
 ctest --preset web
+
+# Its scripted games are compared with the release preset's Linux game.
+step "the Windows game, cross-built, under Wine"
+cmake --workflow --preset windows
 
 step "fuzzing whole games for 60 s"
 bash fuzz/run.sh 60
