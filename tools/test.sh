@@ -59,9 +59,16 @@ bash tools/web.sh --build-only -DVOIDFARER_WERROR=ON \
   -DVOIDFARER_NATIVE_GAME="$(pwd)/build/release/voidfarer"
 ctest --preset web
 
-# Its scripted games are compared with the release preset's Linux game.
+# Its scripted games are compared with the release preset's Linux game. clang-tidy reads its own
+# sources with the cross compiler's C++ and Windows headers, not with the C++ ones of this system.
 step "the Windows game, cross-built, under Wine"
 cmake --workflow --preset windows
+mapfile -t windows_headers < <(echo | x86_64-w64-mingw32-g++-posix -xc++ -E -v - 2>&1 |
+  sed -n '/^#include <...>/,/^End/s/^ \(\/.*\(c++.*\|mingw32\/include\)\)$/-extra-arg=-isystem\1/p')
+run-clang-tidy -p build/windows -quiet -j "$CMAKE_BUILD_PARALLEL_LEVEL" \
+  -extra-arg=--target=x86_64-w64-mingw32 -extra-arg=-nostdinc++ "${windows_headers[@]}" \
+  "^$(pwd)/io/(Handle|[^/]*Windows)[^/]*\.cpp\$" >build/windows/tidy.log 2>&1 ||
+  { grep -E -A3 'warning:|error:' build/windows/tidy.log; exit 1; }
 
 step "fuzzing whole games for 60 s"
 bash fuzz/run.sh 60
