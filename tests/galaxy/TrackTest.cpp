@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/GameFixture.h"
 
 static void PrintTo(const TrackOutcome outcome, std::ostream* out) {
@@ -64,11 +65,6 @@ void placeObstacle(SectorMap& sectors, const SectorContent obstacle, const Locat
     if (obstacle != SectorContent::Empty) {
         sectors.cellAt(at) = obstacle;
     }
-}
-
-template <typename Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CourseCase{"JustBelowOne", "0.99\n", 0}, CourseCase{"Negative", "-1\n", 0},
                       CourseCase{"JustAboveNine", "9.01\n", 0}, CourseCase{"Word", "north\n", 0},
                       CourseCase{"EndOfInput", "", 0}),
-    [](const ::testing::TestParamInfo<CourseCase>& info) { return info.param.name; });
+    caseName<CourseCase>);
 
 using CourseEntryDialogueTest = GameFixture;
 
