@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Plays one scripted game on the Linux game and on the Windows game, and checks that both give
-the same standard output byte for byte, the same standard error and the same exit status, the
-one the script expects.
+"""Plays every game of a script, each case of a table, on the Linux game and on the Windows game,
+and checks that both give the same standard output byte for byte, the same standard error and
+the same exit status, the one the script expects.
 
 Usage: same_output.py LINUX_GAME WINDOWS_GAME SCRIPT, where WINDOWS_GAME runs as a Linux program
 would, such as build/windows/voidfarer-wine. Each game runs in an empty directory of its own,
@@ -37,25 +37,31 @@ def first_difference(one, other):
     return f"byte {where}: {one[start:where + 40]!r}\n  against {other[start:where + 40]!r}"
 
 
-def main():
-    linux_game, windows_game, path = sys.argv[1:4]
-    script = play.parse(path)
+def differences(linux_game, windows_game, script):
     linux, windows = run(linux_game, script), run(windows_game, script)
-    failures = []
+    found = []
     if windows.returncode != script["status"] or linux.returncode != script["status"]:
-        failures.append(f"exit status {windows.returncode} on Windows, {linux.returncode} on "
-                        f"Linux; expected {script['status']}")
+        found.append(f"exit status {windows.returncode} on Windows, {linux.returncode} on Linux; "
+                     f"expected {script['status']}")
     for name, ours, theirs in [("standard output", windows.stdout, linux.stdout),
                                ("standard error", windows.stderr, linux.stderr)]:
         if ours != theirs:
-            failures.append(f"{name} differs from the Linux game's at "
-                            + first_difference(ours, theirs))
-    if failures:
-        print(f"{path}: FAILED on Windows")
-        for failure in failures:
-            print("  " + failure)
+            found.append(f"{name} differs from the Linux game's at "
+                         + first_difference(ours, theirs))
+    return found
+
+
+def main():
+    linux_game, windows_game, path = sys.argv[1:4]
+    failed = False
+    for name, script in play.games(path):
+        found = differences(linux_game, windows_game, script)
+        print(f"{name}: {'FAILED on Windows' if found else 'the same on Windows'}")
+        for difference in found:
+            print("  " + difference)
+        failed = failed or bool(found)
+    if failed:
         sys.exit(1)
-    print(f"{path}: the same on Windows")
 
 
 if __name__ == "__main__":
