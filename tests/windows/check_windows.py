@@ -35,9 +35,11 @@ def cases(first_instructions_line):
 
 
 def play(wine, game, typed, output):
-    """Runs the game from an empty folder beside the one it is unpacked in."""
+    """Runs the game from an empty folder beside the one it is unpacked in, whose name, like many
+    a player's folder's, is not ASCII."""
     with tempfile.TemporaryDirectory() as root:
-        unpacked, elsewhere = os.path.join(root, "Voidfarer"), os.path.join(root, "elsewhere")
+        unpacked = os.path.join(root, "Voidfarer \u00e5\u2605")
+        elsewhere = os.path.join(root, "elsewhere")
         os.mkdir(unpacked)
         os.mkdir(elsewhere)
         for path in game:
