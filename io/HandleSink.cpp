@@ -15,12 +15,19 @@ constexpr std::size_t LARGEST_WRITE = 1 << 15;
 }  // namespace
 
 bool HandleSink::write(const char* bytes, std::size_t count) {
+    std::size_t piece = LARGEST_WRITE;
     while (count > 0) {
         DWORD written = 0;
-        if (WriteFile(handle, bytes, static_cast<DWORD>(std::min(count, LARGEST_WRITE)), &written,
+        if (WriteFile(handle, bytes, static_cast<DWORD>(std::min(count, piece)), &written,
                       nullptr) == 0) {
             errno = errnoFromWindowsError(GetLastError());
             return false;
+        }
+        // A pipe left in no-wait mode takes nothing while it is full, and may take no piece
+        // larger than it holds: smaller pieces, a moment apart, go in as the reader reads.
+        if (written == 0) {
+            piece = std::max<std::size_t>(piece / 2, 1);
+            Sleep(1);
         }
         bytes += written;
         count -= written;

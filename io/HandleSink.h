@@ -1,5 +1,6 @@
 // The game's output to a Windows handle, standard output on Windows: a console, a pipe or a
-// file. The bytes go as they are, line ends included, exactly as on every other system.
+// file. The bytes go as they are, line ends included, exactly as on every other system; a slow
+// reader or a pipe left in no-wait mode only delays a write.
 #pragma once
 
 #include <cstddef>

@@ -24,15 +24,19 @@ HandleSource::HandleSource(void* const handle) : handle(handle), console(isConso
 
 std::ptrdiff_t HandleSource::read(char* const buffer, const std::size_t capacity) {
     DWORD count = 0;
-    if (ReadFile(handle, buffer, static_cast<DWORD>(std::min(capacity, LARGEST_READ)), &count,
-                 nullptr) == 0) {
+    while (ReadFile(handle, buffer, static_cast<DWORD>(std::min(capacity, LARGEST_READ)), &count,
+                    nullptr) == 0) {
         const DWORD error = GetLastError();
         // A pipe whose writer has closed it has come to its end.
         if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) {
             return 0;
         }
-        errno = errnoFromWindowsError(error);
-        return -1;
+        // Whoever started the game may have left the pipe in no-wait mode: it is empty for now.
+        if (error != ERROR_NO_DATA) {
+            errno = errnoFromWindowsError(error);
+            return -1;
+        }
+        Sleep(1);
     }
     // A console gives a line at a time, so a Ctrl-Z that leads a read leads its line.
     if (console && count > 0 && buffer[0] == CTRL_Z) {

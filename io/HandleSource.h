@@ -1,5 +1,6 @@
 // The game's input from a Windows handle, standard input on Windows: a console, a pipe or a file.
-// At a console, Ctrl-Z then Enter ends the input, as Windows console programs expect.
+// At a console, Ctrl-Z then Enter ends the input, as Windows console programs expect; a pipe left
+// in no-wait mode is waited on.
 #pragma once
 
 #include <cstddef>

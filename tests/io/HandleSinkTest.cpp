@@ -4,15 +4,28 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string>
 #include <thread>
 
-TEST(HandleSinkTest, WritesEveryByteAsItIsThroughASmallPipe) {
-    // Line ends stay LF, and a pipe of one page takes the bytes over many writes.
+#include "io/NoWaitPipe.h"
+
+namespace {
+
+// Text of many lines, far more than a pipe holds.
+std::string manyLines() {
     std::string text;
     for (int i = 0; i < 100000; ++i) {
         text += i % 80 == 79 ? '\n' : static_cast<char>('a' + i % 26);
     }
+    return text;
+}
+
+}  // namespace
+
+TEST(HandleSinkTest, WritesEveryByteAsItIsThroughASmallPipe) {
+    // Line ends stay LF, and a pipe of one page takes the bytes over many writes.
+    const std::string text = manyLines();
     HANDLE readEnd = nullptr;
     HANDLE writeEnd = nullptr;
     ASSERT_NE(CreatePipe(&readEnd, &writeEnd, nullptr, 4096), 0);
@@ -29,6 +42,25 @@ TEST(HandleSinkTest, WritesEveryByteAsItIsThroughASmallPipe) {
     CloseHandle(writeEnd);
     reader.join();
     CloseHandle(readEnd);
+    EXPECT_EQ(received, text);
+}
+
+TEST(HandleSinkTest, WaitsOutASlowReaderOfAPipeLeftInNoWaitMode) {
+    const std::string text = manyLines();
+    NoWaitPipe pipe;
+    std::string received;
+    std::thread reader([&] {
+        char buffer[1000];
+        DWORD count = 0;
+        while (received.size() < text.size() &&
+               ReadFile(pipe.other(), buffer, sizeof buffer, &count, nullptr) != 0) {
+            received.append(buffer, count);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    HandleSink sink(pipe.game());
+    EXPECT_TRUE(sink.write(text.data(), text.size()));
+    reader.join();
     EXPECT_EQ(received, text);
 }
 

@@ -4,8 +4,12 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "io/NoWaitPipe.h"
 
 namespace {
 
@@ -98,6 +102,21 @@ TEST(HandleSourceTest, ReadsAPipeToItsEndWhenTheWriterCloses) {
         }
         EXPECT_EQ(joined, typed) << capacity;
     }
+}
+
+TEST(HandleSourceTest, WaitsForInputTypedLateIntoAPipeLeftInNoWaitMode) {
+    NoWaitPipe pipe;
+    std::thread writer([&pipe] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        DWORD written = 0;
+        EXPECT_NE(WriteFile(pipe.other(), "nav 4\n", 6, &written, nullptr), 0);
+    });
+    HandleSource source(pipe.game());
+    char buffer[64];
+    const std::ptrdiff_t count = source.read(buffer, sizeof buffer);
+    writer.join();
+    EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(std::max<std::ptrdiff_t>(count, 0))),
+              "nav 4\n");
 }
 
 TEST(HandleSourceTest, FailsWithTheReasonOnAMissingStandardInput) {
