@@ -1,5 +1,6 @@
 #include "galaxy/Quadrant.h"
 
+#include <cassert>
 #include <iostream>
 
 #include "game/Random.h"
@@ -12,6 +13,11 @@ const char* const REGION_NAMES[] = {
 };
 // The left regions are named first, then the right ones.
 constexpr int REGIONS_PER_SIDE = GRID_SIZE;
+
+char digit(const int count) {
+    assert(count >= 0 && count <= 9);
+    return static_cast<char>('0' + count);
+}
 }  // namespace
 
 std::string regionName(const int row, const int column) {
@@ -48,13 +54,14 @@ void Quadrant::generate(const int row, const int column) {
 }
 
 std::ostream& Quadrant::print(std::ostream& out) const {
-    out << " ";
+    // Each count is one digit: at most three enemy ships, one starbase and eight stars.
+    char code[] = " *** :";
     if (starCount != OUTSIDE_STAR_COUNT && known) {
-        out << enemyCount << starbaseCount << starCount;
-    } else {
-        out << "***";
+        code[1] = digit(enemyCount);
+        code[2] = digit(starbaseCount);
+        code[3] = digit(starCount);
     }
-    return out << " :";
+    return out << code;
 }
 
 void Quadrant::enter(Ship& ship, const std::string& format) {

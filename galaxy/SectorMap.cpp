@@ -1,6 +1,7 @@
 #include "galaxy/SectorMap.h"
 
 #include <cassert>
+#include <cstddef>
 #include <iostream>
 
 #include "galaxy/Galaxy.h"
@@ -14,6 +15,9 @@ namespace {
 
 // A killed enemy ship's energy drops this far, always below zero.
 constexpr int KILL_ENERGY = 32767;
+
+// Every glyph but the outside's, which no row shows, is this wide.
+constexpr std::size_t GLYPH_WIDTH = 3;
 
 const char* glyph(const SectorContent content) {
     switch (content) {
@@ -78,9 +82,9 @@ bool SectorMap::isEmptyAt(const double row, const double column) const {
 void SectorMap::clearCell(const Location& sector) { cellAt(sector) = SectorContent::Empty; }
 
 std::string SectorMap::rowText(const int row) const {
-    std::string text;
+    std::string text(GLYPH_WIDTH * GRID_SIZE, ' ');
     for (int column = 1; column <= GRID_SIZE; ++column) {
-        text += glyph(cellAt(row, column));
+        text.replace((column - 1) * GLYPH_WIDTH, GLYPH_WIDTH, glyph(cellAt(row, column)));
     }
     return text;
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/PlainNumberPut.h"
 #include "game/Random.h"
 #include "io/Clock.h"
 #include "io/Input.h"
@@ -28,6 +29,13 @@ namespace {
 constexpr int PAGE_LINES = 22;
 // Far more than any instructions need, and little enough to hold whole.
 constexpr std::size_t LARGEST_INSTRUCTIONS = 1048576;
+
+// The command word is upper-cased under the locale the game found at its first command, built
+// once: a locale is dear to construct.
+const std::locale& commandLocale() {
+    static const std::locale locale;
+    return locale;
+}
 
 void printBanner() {
     std::cout << std::endl << std::endl;
@@ -92,6 +100,7 @@ void Game::showTitle() {
     // report's left alignment, which stays set within a game, goes here.
     input::restart();
     std::cout.flags(std::ios::dec | std::ios::skipws);
+    std::cout.imbue(plainNumberLocale());
     printBanner();
     std::cout << "Do you need instructions (y/n): ";
     const std::optional<char> answer = input::readChar();
@@ -161,7 +170,7 @@ bool Game::playTurn() {
         std::cout << std::endl;
         return false;
     }
-    boost::algorithm::to_upper(*command, std::locale());
+    boost::algorithm::to_upper(*command, commandLocale());
     const bool goesOn = ship.executeCommand(*command) && !ship.isLost();
 #ifdef VOIDFARER_CHECK_MAP
     abortOnSectorMapFaults(ship.quadrant(), ship.location);

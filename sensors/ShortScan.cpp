@@ -1,7 +1,6 @@
 #include "sensors/ShortScan.h"
 
 #include <iostream>
-#include <sstream>
 
 #include "galaxy/Galaxy.h"
 #include "game/EnemyName.h"
@@ -22,7 +21,9 @@ bool ShortScan::execute() {
     const SectorMap& sectors = ship.sectors();
     std::cout << SEPARATOR << std::endl;
     for (int row = 1; row <= GRID_SIZE; ++row) {
-        std::cout << sectors.rowText(row) << statusItem(row, shipCondition) << std::endl;
+        std::cout << sectors.rowText(row);
+        printStatusItem(row, shipCondition);
+        std::cout << std::endl;
     }
     std::cout << SEPARATOR << std::endl << std::endl;
     return true;
@@ -38,8 +39,8 @@ std::string ShortScan::condition() const {
     return ship.getEnergy() < LOW_ENERGY ? "YELLOW" : "GREEN";
 }
 
-std::string ShortScan::statusItem(const int row, const std::string& shipCondition) const {
-    std::ostringstream item;
+void ShortScan::printStatusItem(const int row, const std::string& shipCondition) const {
+    std::ostream& item = std::cout;
     switch (row) {
         case 1: item << "    Stardate            " << theGame.getStardate(); break;
         case 2: item << "    Condition           " << shipCondition; break;
@@ -56,5 +57,4 @@ std::string ShortScan::statusItem(const int row, const std::string& shipConditio
             item << "    " << enemyPluralName() << "  " << ship.getGalaxy().getTotalEnemies();
             break;
     }
-    return item.str();
 }

@@ -1,5 +1,6 @@
 #include "ship/Ship.h"
 
+#include <cstddef>
 #include <iostream>
 
 #include "galaxy/Enemy.h"
@@ -27,7 +28,11 @@ Ship::Ship(Galaxy& galaxy)
       computer(*this),
       resignation(*this),
       systems{{&computer, &damageControl, &engines, &longScan, &phasers, &shields, &shortScan,
-               &torpedos, &resignation}} {}
+               &torpedos, &resignation}} {
+    for (std::size_t index = 0; index < systems.size(); ++index) {
+        commandListLines[index] = "   " + systems[index]->getDescription();
+    }
+}
 
 void Ship::startMission() {
     energy = FULL_ENERGY;
@@ -56,9 +61,9 @@ bool Ship::executeCommand(const std::string command) {
 
 void Ship::printCommandList() const {
     std::cout << "Enter one of the following:" << std::endl << std::endl;
-    forEachSystem([](const ShipSystem& system) {
-        std::cout << "   " << system.getDescription() << std::endl;
-    });
+    for (const std::string& line : commandListLines) {
+        std::cout << line << std::endl;
+    }
 }
 
 Quadrant& Ship::quadrant() { return galaxy.getShipQuadrant(*this); }
