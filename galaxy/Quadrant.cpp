@@ -53,16 +53,18 @@ void Quadrant::generate(const int row, const int column) {
     name = regionName(row, column);
 }
 
-std::ostream& Quadrant::print(std::ostream& out) const {
+std::string Quadrant::code() const {
     // Each count is one digit: at most three enemy ships, one starbase and eight stars.
-    char code[] = " *** :";
+    std::string code = " *** :";
     if (starCount != OUTSIDE_STAR_COUNT && known) {
         code[1] = digit(enemyCount);
         code[2] = digit(starbaseCount);
         code[3] = digit(starCount);
     }
-    return out << code;
+    return code;
 }
+
+std::ostream& Quadrant::print(std::ostream& out) const { return out << code(); }
 
 void Quadrant::enter(Ship& ship, const std::string& format) {
     if (!location.isOutside()) {

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <cstring>
 #include <iostream>
 
 #include "galaxy/Galaxy.h"
@@ -82,11 +83,11 @@ bool SectorMap::isEmptyAt(const double row, const double column) const {
 void SectorMap::clearCell(const Location& sector) { cellAt(sector) = SectorContent::Empty; }
 
 std::string SectorMap::rowText(const int row) const {
-    std::string text(GLYPH_WIDTH * GRID_SIZE, ' ');
+    char text[GLYPH_WIDTH * GRID_SIZE];
     for (int column = 1; column <= GRID_SIZE; ++column) {
-        text.replace((column - 1) * GLYPH_WIDTH, GLYPH_WIDTH, glyph(cellAt(row, column)));
+        std::memcpy(text + (column - 1) * GLYPH_WIDTH, glyph(cellAt(row, column)), GLYPH_WIDTH);
     }
-    return text;
+    return std::string(text, sizeof text);
 }
 
 Location SectorMap::randomEmptySector() const {

@@ -1,5 +1,6 @@
 #include "sensors/Computer.h"
 
+#include <cstddef>
 #include <iostream>
 #include <optional>
 
@@ -27,10 +28,12 @@ std::string centerText(const std::string& text, const int width) {
     if (length >= width) {
         return text;
     }
-    const int pad = (width - length) / 2;
-    const std::string right(pad, ' ');
-    const std::string left = length % 2 == 1 ? right + " " : right;
-    return left + text + right;
+    const auto pad = static_cast<std::size_t>((width - length) / 2);
+    std::string centred(length % 2 == 1 ? pad + 1 : pad, ' ');
+    centred.reserve(static_cast<std::size_t>(width));
+    centred += text;
+    centred.append(pad, ' ');
+    return centred;
 }
 
 bool Computer::execute() {
@@ -71,11 +74,13 @@ void Computer::showGalacticRecord() const {
               << "     1     2     3     4     5     6     7     8" << std::endl;
     const Galaxy& galaxy = ship.getGalaxy();
     for (int row = 1; row <= GRID_SIZE; ++row) {
-        std::cout << GRID_SEPARATOR << std::endl << " " << row;
+        // The row is put together first and goes out in one insertion.
+        std::string line = " " + std::to_string(row);
+        line.reserve(line.size() + GRID_SIZE * Quadrant::CODE_LENGTH);
         for (int column = 1; column <= GRID_SIZE; ++column) {
-            std::cout << galaxy.getQuadrant(row, column);
+            line += galaxy.getQuadrant(row, column).code();
         }
-        std::cout << std::endl;
+        std::cout << GRID_SEPARATOR << std::endl << line << std::endl;
     }
     std::cout << GRID_SEPARATOR << std::endl << std::endl;
 }
