@@ -13,6 +13,14 @@ const char* const REGION_NAMES[] = {
 };
 // The left regions are named first, then the right ones.
 constexpr int REGIONS_PER_SIDE = GRID_SIZE;
+// A quadrant's contents are drawn out of a hundred: a draw above a threshold brings its ships or
+// its starbase.
+constexpr int DRAW_RANGE = 100;
+constexpr int THREE_ENEMIES_ABOVE = 98;
+constexpr int TWO_ENEMIES_ABOVE = 95;
+constexpr int ONE_ENEMY_ABOVE = 80;
+constexpr int STARBASE_ABOVE = 96;
+constexpr int MOST_STARS = 8;
 
 char digit(const int count) {
     assert(count >= 0 && count <= 9);
@@ -38,18 +46,18 @@ void Quadrant::generate(const int row, const int column) {
     // Nothing of an earlier mission stays: not its counts, its scans or its sector map.
     *this = Quadrant();
     location = Location(row, column);
-    const int enemyDraw = randomInt(100);
-    if (enemyDraw > 98) {
+    const int enemyDraw = randomInt(DRAW_RANGE);
+    if (enemyDraw > THREE_ENEMIES_ABOVE) {
         enemyCount = 3;
-    } else if (enemyDraw > 95) {
+    } else if (enemyDraw > TWO_ENEMIES_ABOVE) {
         enemyCount = 2;
-    } else if (enemyDraw > 80) {
+    } else if (enemyDraw > ONE_ENEMY_ABOVE) {
         enemyCount = 1;
     }
-    if (randomInt(100) > 96) {
+    if (randomInt(DRAW_RANGE) > STARBASE_ABOVE) {
         starbaseCount = 1;
     }
-    starCount = randomInt(8);
+    starCount = randomInt(MOST_STARS);
     name = regionName(row, column);
 }
 

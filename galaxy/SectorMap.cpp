@@ -16,6 +16,9 @@ namespace {
 
 // A killed enemy ship's energy drops this far, always below zero.
 constexpr int KILL_ENERGY = 32767;
+// An enemy ship enters the fight with 101 to 300 units.
+constexpr int ENEMY_ENERGY_DRAW = 200;
+constexpr int ENEMY_ENERGY_BEFORE_DRAW = 100;
 
 // Every glyph but the outside's, which no row shows, is this wide.
 constexpr std::size_t GLYPH_WIDTH = 3;
@@ -104,7 +107,7 @@ void SectorMap::populate(const Quadrant& quadrant, Ship& ship) {
     cellAt(ship.location) = SectorContent::Ship;
     for (int i = 0; i < quadrant.getEnemyCount(); ++i) {
         const Location sector = randomEmptySector();
-        const int energy = randomInt(200) + 100;
+        const int energy = randomInt(ENEMY_ENERGY_DRAW) + ENEMY_ENERGY_BEFORE_DRAW;
         placeEnemy(sector, energy);
     }
     if (quadrant.getStarbaseCount() != 0) {
@@ -177,8 +180,9 @@ TrackResult SectorMap::moveShip(Ship& ship, const double course, const int steps
     TrackResult result{trace.outcome, trace.hit};
     if (trace.outcome == TrackOutcome::LeftQuadrant) {
         result.outcome = theGame.getGalaxy().crossQuadrants(ship, step.row, step.column, steps);
-        const bool heldInStartQuadrant = result.outcome == TrackOutcome::StoppedAtPerimeter &&
-                                         ship.getQuadrantLocation() == startQuadrant;
+        result.changedQuadrant = ship.getQuadrantLocation() != startQuadrant;
+        const bool heldInStartQuadrant =
+            result.outcome == TrackOutcome::StoppedAtPerimeter && !result.changedQuadrant;
         // Held at the galaxy's edge onto an occupied sector: stop where the track left.
         if (heldInStartQuadrant && cellAt(ship.location) != SectorContent::Empty) {
             ship.location = trace.lastInside;
@@ -186,7 +190,7 @@ TrackResult SectorMap::moveShip(Ship& ship, const double course, const int steps
     } else {
         ship.location = trace.lastInside;
     }
-    if (ship.getQuadrantLocation() == startQuadrant) {
+    if (!result.changedQuadrant) {
         cellAt(ship.location) = SectorContent::Ship;
     }
     return result;

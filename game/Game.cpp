@@ -27,6 +27,16 @@ Game theGame;
 namespace {
 
 constexpr int PAGE_LINES = 22;
+// The mission starts on a stardate of 2100 to 4000, a whole number of hundreds, and lasts 26 to
+// 35 days, and at least a day longer than there are enemy ships.
+constexpr int START_HUNDREDS_DRAW = 20;
+constexpr int FIRST_START_HUNDREDS = 20;
+constexpr int STARDATES_PER_HUNDRED = 100;
+constexpr int MISSION_LENGTH_DRAW = 10;
+constexpr int SHORTEST_MISSION_BEFORE_DRAW = 25;
+constexpr int DAYS_BEYOND_ENEMY_COUNT = 1;
+// The days left are told to a tenth, rounded down.
+constexpr double TENTHS_PER_DAY = 10;
 // Far more than any instructions need, and little enough to hold whole.
 constexpr std::size_t LARGEST_INSTRUCTIONS = 1048576;
 
@@ -118,13 +128,14 @@ void Game::run() {
 }
 
 void Game::setUpMission() {
-    const double start = (randomInt(20) + 20) * 100;
-    int missionLength = randomInt(10) + 25;
+    const double start =
+        (randomInt(START_HUNDREDS_DRAW) + FIRST_START_HUNDREDS) * STARDATES_PER_HUNDRED;
+    int missionLength = randomInt(MISSION_LENGTH_DRAW) + SHORTEST_MISSION_BEFORE_DRAW;
     ship.startMission();
     galaxy.generate(ship);
     const int enemies = galaxy.getTotalEnemies();
     if (enemies > missionLength) {
-        missionLength = enemies + 1;
+        missionLength = enemies + DAYS_BEYOND_ENEMY_COUNT;
     }
     setClock(start, start + missionLength);
     const int starbases = galaxy.getTotalStarbases();
@@ -192,7 +203,9 @@ bool Game::advanceTime(const double days) {
     return endStardate >= stardate;
 }
 
-double Game::daysLeft() const { return std::floor((endStardate - stardate) * 10) / 10; }
+double Game::daysLeft() const {
+    return std::floor((endStardate - stardate) * TENTHS_PER_DAY) / TENTHS_PER_DAY;
+}
 
 void Game::setClock(const double now, const double deadline) {
     stardate = now;

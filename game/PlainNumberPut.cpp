@@ -13,8 +13,8 @@ constexpr std::uint64_t SMALLEST_SEVEN_DIGITS = 1000000;
 // The exponents that fixed notation serves and this writes: 1e-4 up to, not including, 1e5.
 constexpr int LOWEST_EXPONENT = -4;
 constexpr int HIGHEST_EXPONENT = 4;
-constexpr double POWERS_OF_TEN[] = {1e-4, 1e-3, 1e-2, 1e-1, 1, 1e1, 1e2, 1e3, 1e4, 1e5,
-                                    1e6,  1e7,  1e8,  1e9};
+constexpr double POWERS_OF_TEN[] = {1e-4, 1e-3, 1e-2, 1e-1, 1,   1e1, 1e2,
+                                    1e3,  1e4,  1e5,  1e6,  1e7, 1e8, 1e9};
 // Far wider than the error of one multiplication by an exact power of ten, below a million.
 constexpr double TIE_MARGIN = 1e-7;
 
@@ -22,9 +22,9 @@ double powerOfTen(const int exponent) { return POWERS_OF_TEN[exponent - LOWEST_E
 
 // Only the stream's defaults: decimal, no sign for positives, no forced point, no width.
 bool hasDefaultFormat(const std::ios_base& stream) {
-    const std::ios_base::fmtflags formatting =
-        std::ios_base::basefield | std::ios_base::floatfield | std::ios_base::showpos |
-        std::ios_base::showpoint | std::ios_base::showbase;
+    const std::ios_base::fmtflags formatting = std::ios_base::basefield |
+                                               std::ios_base::floatfield | std::ios_base::showpos |
+                                               std::ios_base::showpoint | std::ios_base::showbase;
     const std::ios_base::fmtflags flags = stream.flags() & formatting;
     return (flags == std::ios_base::dec || flags == std::ios_base::fmtflags{}) &&
            stream.width() == 0;

@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "io/Input.h"
 #include "sensors/DirectionDistance.h"
+#include "ship/OfficerReport.h"
 #include "ship/Ship.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr int REGION_WIDTH = 24;
 const char* plural(const int count) { return count == 1 ? "" : "s"; }
 
 void reportNothingFound(const char* officer, const char* finding) {
-    std::cout << officer << std::endl << "  '" << finding << "'" << std::endl << std::endl;
+    startReport(officer) << "'" << finding << "'" << std::endl << std::endl;
 }
 
 }  // namespace
