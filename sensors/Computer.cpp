@@ -157,11 +157,14 @@ void Computer::showRegionMap() const {
               << "    1     2     3     4     5     6     7     8" << std::endl;
     const Galaxy& galaxy = ship.getGalaxy();
     for (int row = 1; row <= GRID_SIZE; ++row) {
-        std::cout << GRID_SEPARATOR << std::endl
-                  << " " << row
-                  << centerText(galaxy.getQuadrant(row, 1).getRegionName(), REGION_WIDTH) << "|"
-                  << centerText(galaxy.getQuadrant(row, 5).getRegionName(), REGION_WIDTH)
-                  << std::endl;
+        // The row is put together first and goes out in one insertion.
+        std::string line = " " + std::to_string(row);
+        line.reserve(line.size() + 2 * REGION_WIDTH + 1);
+        line += centerText(galaxy.getQuadrant(row, 1).getRegionName(), REGION_WIDTH);
+        line += '|';
+        line +=
+            centerText(galaxy.getQuadrant(row, GRID_SIZE / 2 + 1).getRegionName(), REGION_WIDTH);
+        std::cout << GRID_SEPARATOR << std::endl << line << std::endl;
     }
     std::cout << GRID_SEPARATOR << std::endl;
 }

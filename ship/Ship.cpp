@@ -48,6 +48,7 @@ Ship::Ship(Galaxy& galaxy)
       systems{{&computer, &damageControl, &engines, &longScan, &phasers, &shields, &shortScan,
                &torpedos, &resignation}} {
     for (std::size_t index = 0; index < systems.size(); ++index) {
+        commandCodes[index] = systems[index]->getCommand();
         commandListLines[index] = "   " + systems[index]->getDescription();
     }
 }
@@ -67,9 +68,9 @@ void Ship::startMission() {
 // The dispatch's interface takes the command text by value.
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool Ship::executeCommand(const std::string command) {
-    for (ShipSystem* system : systems) {
-        if (system->getCommand() == command) {
-            return system->operate();
+    for (std::size_t index = 0; index < systems.size(); ++index) {
+        if (commandCodes[index] == command) {
+            return systems[index]->operate();
         }
     }
     std::cout << "Bad command. " << std::endl;
