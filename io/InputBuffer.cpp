@@ -28,6 +28,13 @@ bool InputBuffer::discardOverlongWord() {
     return true;
 }
 
+std::string InputBuffer::takeWord() {
+    char* const end = std::find_if(gptr(), egptr(), isBlank);
+    std::string word(gptr(), end);
+    setg(eback(), end, egptr());
+    return word;
+}
+
 void InputBuffer::skipWhile(const bool blank) {
     const auto stop = [blank](const char byte) { return isBlank(byte) != blank; };
     do {
