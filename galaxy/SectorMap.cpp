@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iostream>
+#include <string_view>
 
 #include "galaxy/Galaxy.h"
 #include "galaxy/Quadrant.h"
@@ -85,12 +86,13 @@ bool SectorMap::isEmptyAt(const double row, const double column) const {
 
 void SectorMap::clearCell(const Location& sector) { cellAt(sector) = SectorContent::Empty; }
 
-std::string SectorMap::rowText(const int row) const {
+void SectorMap::printRow(std::ostream& out, const int row) const {
+    // Put together first, the row goes out in one insertion.
     char text[GLYPH_WIDTH * GRID_SIZE];
     for (int column = 1; column <= GRID_SIZE; ++column) {
         std::memcpy(text + (column - 1) * GLYPH_WIDTH, glyph(cellAt(row, column)), GLYPH_WIDTH);
     }
-    return std::string(text, sizeof text);
+    out << std::string_view(text, sizeof text);
 }
 
 Location SectorMap::randomEmptySector() const {

@@ -21,7 +21,7 @@ bool ShortScan::execute() {
     const SectorMap& sectors = ship.sectors();
     std::cout << SEPARATOR << std::endl;
     for (int row = 1; row <= GRID_SIZE; ++row) {
-        std::cout << sectors.rowText(row);
+        sectors.printRow(std::cout, row);
         printStatusItem(row, shipCondition);
         std::cout << std::endl;
     }
