@@ -1,7 +1,7 @@
-# Plays GAME on INPUT under the frozen CLOCK and writes what it printed to OUTPUT as a C++ raw
-# string literal, for the floor to include.
+# Plays GAME on INPUT under the frozen CLOCK, FAKETIME_LIBRARY preloaded, and writes what it
+# printed to OUTPUT as a C++ raw string literal, for the floor to include.
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${FAKETIME} -f ${CLOCK} ${GAME}
+  COMMAND ${CMAKE_COMMAND} -E env TZ=UTC FAKETIME=${CLOCK} LD_PRELOAD=${FAKETIME_LIBRARY} ${GAME}
   INPUT_FILE ${INPUT}
   OUTPUT_VARIABLE transcript
   RESULT_VARIABLE status)

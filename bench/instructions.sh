@@ -5,8 +5,9 @@
 # and writes the game's own transcript of it line by line; start-up (bench/start_up.txt: no
 # instructions, the orders acknowledged, then the end of the input at the first prompt) against
 # the same for its transcript. Both run under the frozen clock the long game was written for.
-# Needs valgrind (callgrind), GNU time and faketime. A benchmark, not a test: it checks nothing.
+# Needs valgrind (callgrind), GNU time and faketime's library. A benchmark, not a test: it checks nothing.
 set -euo pipefail
+shopt -s inherit_errexit
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build/bench}
 clock="2026-01-01 00:00:29"
@@ -15,11 +16,19 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DVOIDFARER_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j "${JOBS:-4}" --target voidfarer long_game_floor start_up_floor >/dev/null
 
+# faketime's library is preloaded directly: its wrapper keeps named semaphores that a reused
+# process id can collide with.
+frozen_clock=$(find /usr/lib -path '*/faketime/libfaketime.so.1' -print -quit)
+if [ -z "$frozen_clock" ]; then
+  echo "libfaketime is missing (Debian's faketime)" >&2
+  exit 1
+fi
+
 # Runs a program of the build on an input under the frozen clock.
 frozen() {
   local input=$1
   shift
-  TZ=UTC faketime -f "$clock" "$@" <"$input" >/dev/null
+  TZ=UTC FAKETIME="$clock" LD_PRELOAD="$frozen_clock" "$@" <"$input" >/dev/null
 }
 
 instructions() {
@@ -38,7 +47,7 @@ peak_kib() {
   rm -f "$out"
 }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
 game=$build/voidfarer
 long_input=$root/bench/long_game.txt
