@@ -40,10 +40,6 @@ std::ostream& Location::print(std::ostream& out) const {
     return out << std::string_view(text, static_cast<std::size_t>(columnEnd + 1 - text));
 }
 
-bool Location::isOutside() const {
-    return row < 1 || row > GRID_SIZE || column < 1 || column > GRID_SIZE;
-}
-
 int Location::advance(const double rowStep, const double columnStep, const int steps) {
     row += static_cast<int>(positionAfter(0, rowStep, steps));
     column += static_cast<int>(positionAfter(0, columnStep, steps));

@@ -1,8 +1,8 @@
 #include "galaxy/SectorMap.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
-#include <cstring>
 #include <iostream>
 #include <string_view>
 
@@ -24,7 +24,7 @@ constexpr int ENEMY_ENERGY_BEFORE_DRAW = 100;
 // Every glyph but the outside's, which no row shows, is this wide.
 constexpr std::size_t GLYPH_WIDTH = 3;
 
-const char* glyph(const SectorContent content) {
+std::string_view glyph(const SectorContent content) {
     switch (content) {
         case SectorContent::Empty: return " . ";
         case SectorContent::Star: return " * ";
@@ -89,10 +89,12 @@ void SectorMap::clearCell(const Location& sector) { cellAt(sector) = SectorConte
 void SectorMap::printRow(std::ostream& out, const int row) const {
     // Put together first, the row goes out in one insertion.
     char text[GLYPH_WIDTH * GRID_SIZE];
+    char* end = text;
     for (int column = 1; column <= GRID_SIZE; ++column) {
-        std::memcpy(text + (column - 1) * GLYPH_WIDTH, glyph(cellAt(row, column)), GLYPH_WIDTH);
+        const std::string_view shown = glyph(cellAt(row, column));
+        end = std::copy_n(shown.data(), std::min(shown.size(), GLYPH_WIDTH), end);
     }
-    out << std::string_view(text, sizeof text);
+    out << std::string_view(text, static_cast<std::size_t>(end - text));
 }
 
 Location SectorMap::randomEmptySector() const {
