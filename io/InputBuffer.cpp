@@ -21,11 +21,9 @@ bool InputBuffer::discardOverlongWord() {
     // A terminal gives a line at a time and waits for the next: once the word's end is in, there
     // is nothing more to ask for.
     const auto wordEnd = [this] { return std::find_if(gptr(), egptr(), isBlank); };
-    char* end = wordEnd();
-    while (end == egptr() && pending() <= LONGEST_WORD && fetch()) {
-        end = wordEnd();
+    while (wordEnd() == egptr() && pending() <= LONGEST_WORD && fetch()) {
     }
-    if (static_cast<std::size_t>(end - gptr()) <= LONGEST_WORD) {
+    if (static_cast<std::size_t>(wordEnd() - gptr()) <= LONGEST_WORD) {
         return false;
     }
     skipWhile(false);
