@@ -4,7 +4,6 @@
 
 #include <list>
 #include <ostream>
-#include <string>
 
 #include "galaxy/Course.h"
 #include "galaxy/Enemy.h"

@@ -159,7 +159,7 @@ void Computer::showRegionMap() const {
     for (int row = 1; row <= GRID_SIZE; ++row) {
         // The row is put together first and goes out in one insertion.
         std::string line = " " + std::to_string(row);
-        line.reserve(line.size() + 2 * REGION_WIDTH + 1);
+        line.reserve(line.size() + static_cast<std::size_t>(2 * REGION_WIDTH + 1));
         line += centerText(galaxy.getQuadrant(row, 1).getRegionName(), REGION_WIDTH);
         line += '|';
         line +=
