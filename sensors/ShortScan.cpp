@@ -40,21 +40,21 @@ std::string ShortScan::condition() const {
 }
 
 void ShortScan::printStatusItem(const int row, const std::string& shipCondition) const {
-    std::ostream& item = std::cout;
+    std::ostream& out = std::cout;
     switch (row) {
-        case 1: item << "    Stardate            " << theGame.getStardate(); break;
-        case 2: item << "    Condition           " << shipCondition; break;
-        case 3: item << "    Quadrant            " << ship.getQuadrantLocation(); break;
-        case 4: item << "    Sector              " << ship.location; break;
+        case 1: out << "    Stardate            " << theGame.getStardate(); break;
+        case 2: out << "    Condition           " << shipCondition; break;
+        case 3: out << "    Quadrant            " << ship.getQuadrantLocation(); break;
+        case 4: out << "    Sector              " << ship.location; break;
         case 5:
-            item << "    " << ship.getTorpedos().getName() << "  " << ship.getTorpedos().getCount();
+            out << "    " << ship.getTorpedos().getName() << "  " << ship.getTorpedos().getCount();
             break;
-        case 6: item << "    Total Energy        " << ship.getEnergy(); break;
+        case 6: out << "    Total Energy        " << ship.getEnergy(); break;
         case 7:
-            item << "    " << ship.getShields().getName() << "  " << ship.getShields().getLevel();
+            out << "    " << ship.getShields().getName() << "  " << ship.getShields().getLevel();
             break;
         default:
-            item << "    " << enemyPluralName() << "  " << ship.getGalaxy().getTotalEnemies();
+            out << "    " << enemyPluralName() << "  " << ship.getGalaxy().getTotalEnemies();
             break;
     }
 }
