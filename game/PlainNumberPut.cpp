@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -107,7 +109,11 @@ PlainNumberPut::iter_type PlainNumberPut::do_put(const iter_type out, std::ios_b
 }
 
 const std::locale& plainNumberLocale() {
-    // The locale owns its facets and deletes this one with itself.
-    static const std::locale locale(std::locale::classic(), new PlainNumberPut);
+    // The locale owns its facets and deletes this one with itself, once nothing holds it: std::cout
+    // outlives every static object, so it gets the classic locale back at exit.
+    static const std::locale locale = [] {
+        std::atexit([] { std::cout.imbue(std::locale::classic()); });
+        return std::locale(std::locale::classic(), new PlainNumberPut);
+    }();
     return locale;
 }

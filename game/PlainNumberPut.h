@@ -22,5 +22,6 @@ protected:
     iter_type do_put(iter_type out, std::ios_base& stream, char fill, double value) const override;
 };
 
-// The classic locale, its numbers written by PlainNumberPut: the game's standard output has it.
+// The classic locale, its numbers written by PlainNumberPut: the game's standard output has it
+// from the title on, and the classic locale again at exit.
 const std::locale& plainNumberLocale();
