@@ -39,11 +39,14 @@ instructions() {
   rm -f "$out"
 }
 
+# The median of eleven runs: a process's peak varies by a few pages from run to run.
 peak_kib() {
   local out
   out=$(mktemp)
-  frozen "$2" /usr/bin/time -f %M -o "$out" "$1"
-  cat "$out"
+  for _ in $(seq 11); do
+    frozen "$2" /usr/bin/time -f %M -a -o "$out" "$1"
+  done
+  sort -n "$out" | sed -n 6p
   rm -f "$out"
 }
 

@@ -3,88 +3,66 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 
 namespace {
 
-constexpr int SIGNIFICANT_DIGITS = 6;
-constexpr std::uint64_t SMALLEST_SIX_DIGITS = 100000;
-constexpr std::uint64_t SMALLEST_SEVEN_DIGITS = 1000000;
-// The exponents that fixed notation serves and this writes: 1e-4 up to, not including, 1e5.
-constexpr int LOWEST_EXPONENT = -4;
-constexpr int HIGHEST_EXPONENT = 4;
-constexpr double POWERS_OF_TEN[] = {1e-4, 1e-3, 1e-2, 1e-1, 1,   1e1, 1e2,
-                                    1e3,  1e4,  1e5,  1e6,  1e7, 1e8, 1e9};
-// Far wider than the error of one multiplication by an exact power of ten, below a million.
-constexpr double TIE_MARGIN = 1e-7;
-
-double powerOfTen(const int exponent) { return POWERS_OF_TEN[exponent - LOWEST_EXPONENT]; }
-
-// Only the stream's defaults: decimal, no sign for positives, no forced point, no width.
+// Only the stream's defaults: decimal, no sign for positives, no forced point, lower case, no
+// width.
 bool hasDefaultFormat(const std::ios_base& stream) {
-    const std::ios_base::fmtflags formatting = std::ios_base::basefield |
-                                               std::ios_base::floatfield | std::ios_base::showpos |
-                                               std::ios_base::showpoint | std::ios_base::showbase;
+    const std::ios_base::fmtflags formatting =
+        std::ios_base::basefield | std::ios_base::floatfield | std::ios_base::showpos |
+        std::ios_base::showpoint | std::ios_base::showbase | std::ios_base::uppercase;
     const std::ios_base::fmtflags flags = stream.flags() & formatting;
     return (flags == std::ios_base::dec || flags == std::ios_base::fmtflags{}) &&
            stream.width() == 0;
 }
 
-}  // namespace
+#if defined(__cpp_lib_to_chars)
+// The most significant digits the game's streams ever print, and room for them in exponent form
+// with a sign, a point and the largest exponent.
+constexpr std::streamsize LARGEST_PRECISION = 6;
+constexpr std::size_t LONGEST_REAL = 16;
 
-std::size_t PlainNumberPut::formatReal(const double value, char* const text) {
-    char* end = text;
-    if (std::signbit(value)) {
-        *end++ = '-';
-    }
-    const double magnitude = std::fabs(value);
-    if (magnitude == 0) {
-        *end++ = '0';
-        return static_cast<std::size_t>(end - text);
-    }
-    if (!(magnitude >= powerOfTen(LOWEST_EXPONENT) &&
-          magnitude < powerOfTen(HIGHEST_EXPONENT + 1))) {
-        return 0;
-    }
-    int exponent = HIGHEST_EXPONENT;
-    while (exponent > LOWEST_EXPONENT && magnitude < powerOfTen(exponent)) {
-        --exponent;
-    }
-    // The six significant digits as one whole number; an exponent misjudged at a power of ten
-    // shows as a seventh digit or a missing sixth.
-    const int decimals = SIGNIFICANT_DIGITS - 1 - exponent;
-    const double scaled = magnitude * powerOfTen(decimals);
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
-    if (std::fabs(fraction - 0.5) < TIE_MARGIN) {
-        return 0;
-    }
-    const auto digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-    if (digits < SMALLEST_SIX_DIGITS || digits >= SMALLEST_SEVEN_DIGITS) {
-        return 0;
-    }
-    char figures[SIGNIFICANT_DIGITS];
-    std::to_chars(figures, figures + SIGNIFICANT_DIGITS, digits);
-    int significant = SIGNIFICANT_DIGITS;
-    while (significant > exponent + 1 && figures[significant - 1] == '0') {
-        --significant;
-    }
-    if (exponent >= 0) {
-        end = std::copy(figures, figures + exponent + 1, end);
-        if (significant > exponent + 1) {
-            *end++ = '.';
-            end = std::copy(figures + exponent + 1, figures + significant, end);
-        }
-    } else {
-        *end++ = '0';
-        *end++ = '.';
-        end = std::fill_n(end, -exponent - 1, '0');
-        end = std::copy(figures, figures + significant, end);
-    }
-    return static_cast<std::size_t>(end - text);
+// How many significant digits a plain decimal text holds: all but the sign, the point and the
+// zeros that lead.
+int significantDigits(const char* text, const char* const end) {
+    text = std::find_if(text, end, [](const char c) { return c >= '1' && c <= '9'; });
+    return static_cast<int>(std::count_if(text, end, [](const char c) { return c != '.'; }));
 }
+
+constexpr double POWERS_OF_TEN[LARGEST_PRECISION + 1] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+
+// What printf's "%.<precision>g" makes of a finite value, as std::to_chars gives it; its length,
+// or 0 if it did not fit. Most of the game's reals are whole, and a whole number of no more digits
+// than the precision is its plain decimal. Otherwise the shortest text that reads back as the
+// value is the quick way: in fixed notation's range, with no more digits than the precision,
+// rounding the value to the precision gives its very digits, since the value lies far closer to
+// it than half a unit of the last digit.
+std::size_t writeReal(const double value, const int precision, char* const text) {
+    char* const last = text + LONGEST_REAL;
+    const double magnitude = std::fabs(value);
+    const bool fixed = magnitude < POWERS_OF_TEN[precision];
+    const bool negativeZero = value == 0 && std::signbit(value);
+    if (fixed && value == std::trunc(value) && !negativeZero) {
+        return static_cast<std::size_t>(std::to_chars(text, last, static_cast<long>(value)).ptr -
+                                        text);
+    }
+    if (fixed && magnitude >= 1e-4) {
+        const std::to_chars_result shortest =
+            std::to_chars(text, last, value, std::chars_format::fixed);
+        if (shortest.ec == std::errc() && significantDigits(text, shortest.ptr) <= precision) {
+            return static_cast<std::size_t>(shortest.ptr - text);
+        }
+    }
+    const std::to_chars_result rounded =
+        std::to_chars(text, last, value, std::chars_format::general, precision);
+    return rounded.ec == std::errc() ? static_cast<std::size_t>(rounded.ptr - text) : 0;
+}
+#endif
+
+}  // namespace
 
 PlainNumberPut::iter_type PlainNumberPut::do_put(const iter_type out, std::ios_base& stream,
                                                  const char fill, const long value) const {
@@ -98,14 +76,18 @@ PlainNumberPut::iter_type PlainNumberPut::do_put(const iter_type out, std::ios_b
 
 PlainNumberPut::iter_type PlainNumberPut::do_put(const iter_type out, std::ios_base& stream,
                                                  const char fill, const double value) const {
-    char text[LONGEST_REAL];
-    const std::size_t length = hasDefaultFormat(stream) && stream.precision() == SIGNIFICANT_DIGITS
-                                   ? formatReal(value, text)
-                                   : 0;
-    if (length == 0) {
-        return std::num_put<char>::do_put(out, stream, fill, value);
+#if defined(__cpp_lib_to_chars)
+    const std::streamsize precision = stream.precision();
+    if (hasDefaultFormat(stream) && std::isfinite(value) && precision > 0 &&
+        precision <= LARGEST_PRECISION) {
+        char text[LONGEST_REAL];
+        const std::size_t length = writeReal(value, static_cast<int>(precision), text);
+        if (length > 0) {
+            return std::copy(text, text + length, out);
+        }
     }
-    return std::copy(text, text + length, out);
+#endif
+    return std::num_put<char>::do_put(out, stream, fill, value);
 }
 
 const std::locale& plainNumberLocale() {

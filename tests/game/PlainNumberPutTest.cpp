@@ -36,35 +36,29 @@ TEST(PlainNumberPutTest, WritesRealsAsTheStreamsDefaultFormat) {
     const struct Case {
         double value;
         const char* text;
-        // Written without printf; the rest is left to the standard facet.
-        bool direct;
     } cases[] = {
-        {0, "0", true},
-        {-0.0, "-0", true},
-        {3200, "3200", true},
-        {3201.12, "3201.12", true},
-        {-1.5, "-1.5", true},
-        {0.1 + 0.2, "0.3", true},
-        {2.0 / 3, "0.666667", true},
-        {0.0001, "0.0001", true},
-        {0.000123456789, "0.000123457", true},
-        {1.0000005, "1", true},
-        {99999.94, "99999.9", true},
-        {9.9999995, "10", false},
-        {12.34375, "12.3438", false},
-        {1.015625, "1.01562", false},
-        {0.00001, "1e-05", false},
-        {100000, "100000", false},
-        {123456.7, "123457", false},
+        {0, "0"},
+        {-0.0, "-0"},
+        {3200, "3200"},
+        {3201.12, "3201.12"},
+        {-1.5, "-1.5"},
+        {-3000, "-3000"},
+        {0.1 + 0.2, "0.3"},
+        {2.0 / 3, "0.666667"},
+        {0.0001, "0.0001"},
+        {0.000123456789, "0.000123457"},
+        {1.0000005, "1"},
+        {99999.94, "99999.9"},
+        {9.9999995, "10"},
+        {12.34375, "12.3438"},
+        {1.015625, "1.01562"},
+        {0.00001, "1e-05"},
+        {100000, "100000"},
+        {123456.7, "123457"},
+        {-1e300, "-1e+300"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(printed(plainNumberLocale(), c.value), c.text) << c.text;
-        char text[PlainNumberPut::LONGEST_REAL];
-        const std::size_t length = PlainNumberPut::formatReal(c.value, text);
-        EXPECT_EQ(length != 0, c.direct) << c.text;
-        if (length != 0) {
-            EXPECT_EQ(std::string(text, length), c.text);
-        }
     }
 }
 
@@ -108,11 +102,12 @@ TEST(PlainNumberPutTest, LeavesEveryOtherFormatToTheStandardFacet) {
         [](std::ostream& out) { out << std::fixed; },
         [](std::ostream& out) { out << std::scientific << std::uppercase; },
         [](std::ostream& out) { out << std::showpoint; },
+        [](std::ostream& out) { out << std::uppercase; },
         [](std::ostream& out) { out.precision(3); },
     };
     const std::locale classic = std::locale::classic();
     for (const auto& format : formats) {
-        for (const double value : {0.0, -2.5, 3201.125, 0.00012}) {
+        for (const double value : {0.0, -2.5, 3201.125, 0.00012, 1e-05}) {
             EXPECT_EQ(printed(plainNumberLocale(), value, format), printed(classic, value, format));
         }
         for (const int value : {0, -42, 3000}) {
