@@ -12,8 +12,8 @@ purpose=${1:-test}
 play=(g++ cmake make libboost-dev)
 # dpkg-shlibdeps and file find the libraries the package depends on.
 package=(dpkg-dev file)
-# Emscripten builds the web page, Node.js and npm fetch its terminal and serve it.
-web=(emscripten nodejs)
+# Emscripten builds the web page, Python serves it, Node.js and npm fetch its tests' browser driver.
+web=(emscripten nodejs python3)
 # clang with its runtimes builds the fuzz target; clang-tidy, clang-format, valgrind and lintian
 # check; the web page's tests drive Chromium, beside the console game in tmux.
 test=(clang clang-tidy clang-format valgrind lintian libgtest-dev faketime python3 mandoc
