@@ -16,9 +16,16 @@ export function echoOf(text) {
     (character) => `^${String.fromCharCode((character.charCodeAt(0) + 0x40) & 0x7f)}`);
 }
 
+const SLICE = 8192;
+
 // The bytes of a line as the game reads them, as a string of byte values.
 export function lineBytes(text) {
-  return String.fromCharCode(...encoder.encode(text));
+  const bytes = encoder.encode(text);
+  const slices = [];
+  for (let start = 0; start < bytes.length; start += SLICE) {
+    slices.push(String.fromCharCode(...bytes.subarray(start, start + SLICE)));
+  }
+  return slices.join('');
 }
 
 // The echo of the bytes of a typed line, its line end kept as one.

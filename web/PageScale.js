@@ -12,7 +12,7 @@ export function fitPage(frame, transcript, root = document.documentElement) {
   const probe = document.createElement('span');
   probe.className = 'cell-probe';
   probe.textContent = 'M'.repeat(100);
-  frame.append(probe);
+  document.body.append(probe);
   const fit = () => {
     const viewport = window.visualViewport;
     root.style.setProperty('--viewport-height', `${viewport ? viewport.height : window.innerHeight}px`);

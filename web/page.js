@@ -153,6 +153,9 @@ document.addEventListener('click', (event) => {
   }
 });
 document.addEventListener('keydown', (event) => {
+  if (event.defaultPrevented) {
+    return;
+  }
   const selected = String(window.getSelection() ?? '');
   const copy = (event.ctrlKey || event.metaKey) && !event.altKey && event.code === 'KeyC';
   if (copy && selected !== '' && document.activeElement !== field) {

@@ -22,10 +22,12 @@ test('a line\'s bytes in UTF-8 and its echo, control characters as a console sho
     { line: 'é', bytes: '\xc3\xa9', echo: 'é' },
     { line: '\x00\x01x\x1f\x7f', bytes: '\x00\x01x\x1f\x7f', echo: '^@^Ax^_^?' },
     { line: '\xff', bytes: '\xc3\xbf', echo: '\xff' },
+    // A pasted megabyte is one line like any other.
+    { line: 'é'.repeat(1 << 19), bytes: '\xc3\xa9'.repeat(1 << 19), echo: 'é'.repeat(1 << 19) },
   ];
   for (const { line, bytes, echo } of cases) {
-    assert.equal(lineBytes(line), bytes, JSON.stringify(line));
-    assert.equal(echoOf(line), echo, JSON.stringify(line));
+    assert.equal(lineBytes(line), bytes, JSON.stringify(line.slice(0, 20)));
+    assert.equal(echoOf(line), echo, JSON.stringify(line.slice(0, 20)));
   }
 });
 
