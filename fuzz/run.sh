@@ -4,9 +4,9 @@
 # (clang, AddressSanitizer, UndefinedBehaviorSanitizer, asserts on, the sector map checked after
 # every command) in BUILD_DIR (default build/fuzz). Fails on any crash, hang, sanitizer report or
 # broken sector map; the input that did it is left in BUILD_DIR/findings/ and replays with
-# `BUILD_DIR/fuzz/voidfarer_fuzz FILE`. Further libFuzzer options may follow SECONDS (e.g.
-# -jobs=4). VOIDFARER_FUZZ_ISOLATE=1 plays each input in a child process of its own, for a fault
-# that needs isolating.
+# `BUILD_DIR/fuzz/voidfarer_fuzz FILE`. Further libFuzzer options may follow SECONDS: -jobs=4
+# runs four fuzzers side by side; -fork=4 plays the inputs in four child processes, restarted
+# after each finding, for a fault that needs isolating (add -ignore_crashes=1 to go on past it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}

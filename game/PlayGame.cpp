@@ -1,17 +1,14 @@
 #include "game/PlayGame.h"
 
-#include <iostream>
-
 #include "game/Game.h"
-#include "io/InputBuffer.h"
+#include "io/InputSession.h"
+#include "io/OutputSession.h"
 #include "io/StreamFailure.h"
 
-void playGame(InputSource& input) {
-    InputBuffer inputBuffer(input);
-    std::cin.rdbuf(&inputBuffer);
+void playGame(InputSource& input, OutputSink& output) {
+    const OutputSession screen(output);
+    const InputSession keyboard(input);
     theGame.showTitle();
     theGame.run();
     checkOutputWritten();
-    // The stream outlives the buffer.
-    std::cin.rdbuf(nullptr);
 }

@@ -1,7 +1,9 @@
 // One whole game, from the title to the final pause, read from whichever source the front end
-// gives: the console's standard input, or the lines typed into a web page.
+// gives and written to whichever sink: the console's standard streams, the lines typed into a
+// web page, or the fuzzer's input.
 #pragma once
 
 #include "io/InputSource.h"
+#include "io/OutputSink.h"
 
-void playGame(InputSource& input);
+void playGame(InputSource& input, OutputSink& output);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "io/InputBuffer.h"
+#include "io/InputSession.h"
 #include "io/StreamFailure.h"
 
 namespace input {
@@ -13,12 +14,11 @@ namespace {
 // A formatted read leaves its line end unread; the pause must not take that for an Enter.
 bool linePending = false;
 
-// Consumes a word or number too long to be one; only the game's own buffer can tell. The prompt
+// Consumes a word or number too long to be one; only the session's buffer can tell. The prompt
 // goes out before anything is read.
 bool skippedOverlongWord() {
     checkOutputWritten();
-    auto* const buffer = dynamic_cast<InputBuffer*>(std::cin.rdbuf());
-    if (buffer == nullptr || !std::cin.good() || !buffer->discardOverlongWord()) {
+    if (!std::cin.good() || !InputSession::openBuffer().discardOverlongWord()) {
         return false;
     }
     linePending = true;

@@ -3,6 +3,7 @@
 #   dependencies.sh play      building and playing the game
 #   dependencies.sh package   that, and building the Debian package
 #   dependencies.sh web       that of play, and building and serving the web page
+#   dependencies.sh quick     that of play, and the release build's own tests
 #   dependencies.sh test      all of that, and every test (the default)
 # Elsewhere it names the packages to install by hand and leaves the machine alone.
 set -euo pipefail
@@ -14,17 +15,19 @@ play=(g++ cmake make libboost-dev)
 package=(dpkg-dev file)
 # Emscripten builds the web page, Python serves it, Node.js and npm fetch its tests' browser driver.
 web=(emscripten nodejs python3)
+# The unit tests, the scripted games under a frozen clock and the checks of the manual page.
+quick=(libgtest-dev faketime python3 mandoc groff-base)
 # clang with its runtimes builds the fuzz target; clang-tidy, clang-format, valgrind and lintian
 # check; the web page's tests drive Chromium, beside the console game in tmux.
-test=(clang clang-tidy clang-format valgrind lintian libgtest-dev faketime python3 mandoc
-  groff-base chromium tmux)
+test=(clang clang-tidy clang-format valgrind lintian chromium tmux)
 
 case "$purpose" in
   play) needed=("${play[@]}") ;;
   package) needed=("${play[@]}" "${package[@]}") ;;
   web) needed=("${play[@]}" "${web[@]}") ;;
-  test) needed=("${play[@]}" "${package[@]}" "${web[@]}" "${test[@]}") ;;
-  *) echo "usage: $0 [play|package|web|test]" >&2; exit 2 ;;
+  quick) needed=("${play[@]}" "${quick[@]}") ;;
+  test) needed=("${play[@]}" "${package[@]}" "${web[@]}" "${quick[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 [play|package|web|quick|test]" >&2; exit 2 ;;
 esac
 # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
 if [ "$purpose" = web ] || [ "$purpose" = test ]; then

@@ -14,7 +14,11 @@ case "${1:-}" in
   *) echo "usage: $0 [--quick]" >&2; exit 2 ;;
 esac
 
-bash tools/dependencies.sh
+if [ "${1:-}" = "--quick" ]; then
+  bash tools/dependencies.sh quick
+else
+  bash tools/dependencies.sh test
+fi
 
 export CMAKE_BUILD_PARALLEL_LEVEL=${JOBS:-$(nproc)}
 export CTEST_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL

@@ -1,9 +1,11 @@
 // The entry point of the game in a web page: the same game as the console's, its standard input
 // the lines typed into the page, its galaxy the second the page chose.
 #include <emscripten.h>
+#include <unistd.h>
 
 #include "game/PlayGame.h"
 #include "io/Clock.h"
+#include "io/DescriptorSink.h"
 #include "web/PageInput.h"
 
 namespace {
@@ -17,7 +19,9 @@ EM_JS(double, pageGalaxyClock, (), { return Module.galaxyClock; });
 int main() {
     replaceClock([] { return static_cast<std::time_t>(pageGalaxyClock()); });
     PageInput typed;
-    playGame(typed);
+    // Emscripten hands standard output to the page.
+    DescriptorSink standardOutput(STDOUT_FILENO);
+    playGame(typed, standardOutput);
     announceGameEnded();
     return 0;
 }

@@ -17,6 +17,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import termios
 import threading
 import time
 
@@ -43,9 +44,23 @@ class Endless:
         self.text = text
 
 
+class Pause:
+    """The player waits a while before typing on."""
+
+    def __init__(self, seconds):
+        self.seconds = seconds
+
+
+# Ctrl-S and Ctrl-Q: a terminal stops its output, and starts it again.
+STOP_OUTPUT, START_OUTPUT = b"\x13", b"\x11"
+SCANS = [ORDERS, b"srs\n" * 150, b"xxx\n\n"]
+
+
 def pieces(typed):
     for part in typed:
-        if isinstance(part, Flood):
+        if isinstance(part, Pause):
+            time.sleep(part.seconds)
+        elif isinstance(part, Flood):
             chunk = part.byte * (1 << 20)
             for start in range(0, part.count, len(chunk)):
                 yield chunk[:part.count - start]
@@ -88,6 +103,11 @@ CASES = [
     ("output into a pipe whose reader has gone, SIGPIPE ignored", [ORDERS, b"xxx\n\n"], None,
      "pipe", "broken pipe",
      1, "voidfarer: cannot write to standard output: Broken pipe\n", []),
+    ("output into a non-blocking pipe read slowly", SCANS, None, "pipe",
+     "slow non-blocking pipe", 0, "", ["Command? It is stardate"]),
+    ("a terminal left non-blocking, its output stopped with Ctrl-S and started with Ctrl-Q",
+     [STOP_OUTPUT] + SCANS + [Pause(1), START_OUTPUT], None, "non-blocking terminal", "terminal",
+     0, "", ["Command? It is stardate"]),
     ("standard input a directory", [], None, "directory", "pipe",
      1, "voidfarer: cannot read standard input: Is a directory\n", []),
     ("closed standard input", [], None, "closed", "pipe",
@@ -138,13 +158,19 @@ def write_all(descriptor, data):
             time.sleep(0.001)
 
 
-def collect(descriptor, into):
-    """Keeps the first megabytes of what the game writes and drains the rest."""
+def collect(descriptor, into, piece=1 << 16, pause=0):
+    """Keeps the first megabytes of what the game writes and drains the rest, a piece at a time.
+
+    A terminal's other end reports an error once the game has closed it, where a pipe ends."""
     kept = bytearray()
     with os.fdopen(descriptor, "rb", buffering=0) as stream:
-        while chunk := stream.read(1 << 16):
-            if len(kept) < KEPT_OUTPUT_BYTES:
-                kept += chunk
+        try:
+            while chunk := stream.read(piece):
+                if len(kept) < KEPT_OUTPUT_BYTES:
+                    kept += chunk
+                time.sleep(pause)
+        except OSError:
+            pass
     into.append(bytes(kept))
 
 
@@ -167,7 +193,17 @@ def play(game, case, workdir, sanitized):
         doc(os.path.join(workdir, "voidfarer.doc"))
     closers, threads, shown, errors = [], [], [], []
 
-    if stdin_kind == "directory":
+    if stdin_kind == "non-blocking terminal":
+        screen, stdin = os.openpty()
+        # Only the game's own output comes back, so the lines read as on a pipe.
+        attributes = termios.tcgetattr(stdin)
+        attributes[3] &= ~termios.ECHO
+        termios.tcsetattr(stdin, termios.TCSANOW, attributes)
+        # The game's input and output share this one open file: both are non-blocking.
+        fcntl.fcntl(stdin, fcntl.F_SETFL, fcntl.fcntl(stdin, fcntl.F_GETFL) | os.O_NONBLOCK)
+        threads.append(threading.Thread(target=feed, args=(os.dup(screen), typed, 0)))
+        closers.append(stdin)
+    elif stdin_kind == "directory":
         stdin = os.open(workdir, os.O_RDONLY | os.O_DIRECTORY)
         closers.append(stdin)
     elif stdin_kind == "closed":
@@ -181,9 +217,16 @@ def play(game, case, workdir, sanitized):
         threads.append(threading.Thread(target=feed, args=(writer, typed, delay)))
         closers.append(stdin)
 
-    if stdout_kind == "pipe":
+    if stdout_kind == "terminal":
+        stdout = stdin
+        threads.append(threading.Thread(target=collect, args=(screen, shown)))
+    elif stdout_kind in ("pipe", "slow non-blocking pipe"):
         reader, stdout = os.pipe()
-        threads.append(threading.Thread(target=collect, args=(reader, shown)))
+        slow = stdout_kind == "slow non-blocking pipe"
+        if slow:
+            fcntl.fcntl(stdout, fcntl.F_SETFL, fcntl.fcntl(stdout, fcntl.F_GETFL) | os.O_NONBLOCK)
+        reading = (reader, shown, 4096, 0.01) if slow else (reader, shown)
+        threads.append(threading.Thread(target=collect, args=reading))
         closers.append(stdout)
     elif stdout_kind == "broken pipe":
         reader, stdout = os.pipe()

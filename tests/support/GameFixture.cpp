@@ -10,7 +10,6 @@
 #include "io/Input.h"
 
 void GameFixture::SetUp() {
-    savedInput = std::cin.rdbuf();
     savedOutput = std::cout.rdbuf(printed.rdbuf());
     savedFlags = std::cout.flags();
     resetGame();
@@ -27,7 +26,7 @@ void GameFixture::resetGame() {
 }
 
 void GameFixture::TearDown() {
-    std::cin.rdbuf(savedInput);
+    session.reset();
     std::cout.rdbuf(savedOutput);
     std::cout.flags(savedFlags);
     std::cin.clear();
@@ -37,11 +36,9 @@ void GameFixture::TearDown() {
 }
 
 void GameFixture::type(const std::string& text) {
-    typedBuffer.reset();
+    session.reset();
     typed.emplace(text);
-    typedBuffer.emplace(*typed);
-    std::cin.rdbuf(&*typedBuffer);
-    input::restart();
+    session.emplace(*typed);
 }
 
 std::string GameFixture::output() {

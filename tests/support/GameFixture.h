@@ -15,7 +15,7 @@
 #include "game/Game.h"
 #include "game/PortableRandom.h"
 #include "game/Random.h"
-#include "io/InputBuffer.h"
+#include "io/InputSession.h"
 #include "io/TextSource.h"
 
 class GameFixture : public ::testing::Test {
@@ -68,9 +68,8 @@ protected:
 
 private:
     std::optional<TextSource> typed;
-    std::optional<InputBuffer> typedBuffer;
+    std::optional<InputSession> session;
     std::ostringstream printed;
-    std::streambuf* savedInput = nullptr;
     std::streambuf* savedOutput = nullptr;
     std::ios::fmtflags savedFlags{};
     std::deque<int> scriptedDraws;

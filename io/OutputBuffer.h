@@ -1,0 +1,24 @@
+// The game's output stream buffer: what the game prints gathers here and goes to its sink in one
+// write at every flush, that is at every line end and before every read.
+#pragma once
+
+#include <array>
+#include <streambuf>
+
+#include "io/OutputSink.h"
+
+class OutputBuffer : public std::streambuf {
+public:
+    explicit OutputBuffer(OutputSink& sink);
+
+protected:
+    int_type overflow(int_type character) override;
+    int sync() override;
+
+private:
+    // Hands the gathered bytes to the sink; false once they cannot be written.
+    bool drain();
+
+    OutputSink& sink;
+    std::array<char, 4096> bytes{};
+};

@@ -1,0 +1,135 @@
+#include "io/DescriptorSink.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <thread>
+
+namespace {
+
+// A pipe of one page whose reader takes a little at a time after a while, as a slow terminal or
+// a busy program would: a write meets a full pipe, and its bytes go in over many writes.
+class SlowReader {
+public:
+    SlowReader() {
+        if (pipe(ends) != 0) {
+            ADD_FAILURE() << "no pipe";
+        }
+        fcntl(ends[1], F_SETPIPE_SZ, 4096);
+        reader = std::thread([this] { readAll(); });
+    }
+    ~SlowReader() {
+        closeWriteEnd();
+        reader.join();
+        close(ends[0]);
+    }
+    SlowReader(const SlowReader&) = delete;
+    SlowReader& operator=(const SlowReader&) = delete;
+
+    int writeEnd() const { return ends[1]; }
+    pthread_t readerThread() { return reader.native_handle(); }
+    // Everything the reader got, once the write end is closed.
+    std::string received() {
+        closeWriteEnd();
+        reader.join();
+        reader = std::thread([] {});
+        return got;
+    }
+
+private:
+    void readAll() {
+        // The writer's thread, not this one, is the one a signal must interrupt.
+        sigset_t interrupting;
+        sigemptyset(&interrupting);
+        sigaddset(&interrupting, SIGUSR1);
+        pthread_sigmask(SIG_BLOCK, &interrupting, nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        char piece[512];
+        ssize_t count = 0;
+        while ((count = read(ends[0], piece, sizeof piece)) > 0) {
+            got.append(piece, static_cast<std::size_t>(count));
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    void closeWriteEnd() {
+        if (ends[1] >= 0) {
+            close(ends[1]);
+            ends[1] = -1;
+        }
+    }
+
+    int ends[2] = {-1, -1};
+    std::string got;
+    std::thread reader;
+};
+
+// Every byte value, over many pages, so a lost, doubled or reordered piece shows.
+std::string transcript() {
+    std::string text;
+    for (int i = 0; i < 64 * 1024; ++i) {
+        text += static_cast<char>(i * 7 % 256);
+    }
+    return text;
+}
+
+int interruptions = 0;
+void countInterruption(int /*signal*/) { ++interruptions; }
+
+}  // namespace
+
+TEST(DescriptorSinkTest, WritesEverythingToADescriptorLeftNonBlocking) {
+    SlowReader screen;
+    ASSERT_EQ(fcntl(screen.writeEnd(), F_SETFL, O_NONBLOCK), 0);
+    DescriptorSink sink(screen.writeEnd());
+    const std::string text = transcript();
+    EXPECT_TRUE(sink.write(text.data(), text.size()));
+    EXPECT_EQ(screen.received(), text);
+}
+
+TEST(DescriptorSinkTest, WritesOnWhenASignalInterruptsTheWrite) {
+    struct sigaction interrupting {};
+    interrupting.sa_handler = countInterruption;
+    struct sigaction saved {};
+    ASSERT_EQ(sigaction(SIGUSR1, &interrupting, &saved), 0);
+    interruptions = 0;
+    SlowReader screen;
+    const pthread_t writer = pthread_self();
+    std::thread interrupter([writer] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        pthread_kill(writer, SIGUSR1);
+    });
+    // Only a write that has moved no byte yet fails with EINTR: the pipe is full before it.
+    const std::string filling(4096, 'f');
+    ASSERT_EQ(write(screen.writeEnd(), filling.data(), filling.size()), 4096);
+    DescriptorSink sink(screen.writeEnd());
+    const std::string text = transcript();
+    EXPECT_TRUE(sink.write(text.data(), text.size()));
+    interrupter.join();
+    EXPECT_EQ(screen.received(), filling + text);
+    EXPECT_EQ(interruptions, 1);
+    sigaction(SIGUSR1, &saved, nullptr);
+}
+
+TEST(DescriptorSinkTest, FailsWithTheReasonWhenTheBytesCannotBeWritten) {
+    const int full = open("/dev/full", O_WRONLY);
+    DescriptorSink deviceFull(full);
+    EXPECT_FALSE(deviceFull.write("Command? ", 9));
+    EXPECT_EQ(errno, ENOSPC);
+    close(full);
+
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    DescriptorSink readerGone(ends[1]);
+    EXPECT_FALSE(readerGone.write("Command? ", 9));
+    EXPECT_EQ(errno, EPIPE);
+    std::signal(SIGPIPE, previous);
+    close(ends[1]);
+}
