@@ -12,14 +12,15 @@ export function fitPage(frame, transcript, root = document.documentElement) {
   const probe = document.createElement('span');
   probe.className = 'cell-probe';
   probe.textContent = 'M'.repeat(100);
-  document.body.append(probe);
   const fit = () => {
     const viewport = window.visualViewport;
     root.style.setProperty('--viewport-height', `${viewport ? viewport.height : window.innerHeight}px`);
     root.style.setProperty('--viewport-top', `${viewport ? viewport.offsetTop : 0}px`);
     probe.style.fontSize = '100px';
+    document.body.append(probe);
     // A cell's width for each pixel of font size, as this browser's monospace font draws it.
     const cellPerPixel = probe.getBoundingClientRect().width / 10000;
+    probe.remove();
     const style = getComputedStyle(frame);
     // The transcript's scroll bar, where it takes room, takes it from the columns.
     const scrollBar = transcript.offsetWidth - transcript.clientWidth;

@@ -15,6 +15,8 @@ export class Transcript {
 
   constructor(log) {
     this.#log = log;
+    // A soft keyboard that comes up shrinks the log: its last lines, the prompt's, stay in view.
+    new ResizeObserver(() => this.#scrollToEnd()).observe(log);
   }
 
   // The game's bytes, in UTF-8 as a console shows them; a typed line waiting for its place in

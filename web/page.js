@@ -43,8 +43,10 @@ const named = galaxyClock(location.search, Date.now());
 if (named.problem) {
   notice(named.problem);
 }
-const { journal: kept, unreadable } = query.has('new')
-  ? { journal: null, unreadable: false } : Journal.read(storage);
+if (query.has('new')) {
+  Journal.forget(storage);
+}
+const { journal: kept, unreadable } = Journal.read(storage);
 if (unreadable) {
   notice('The game kept from your last visit could not be read, so it is dropped: a new game '
     + 'begins.');

@@ -71,8 +71,12 @@ export async function openGame(session, { clock, files = {}, query = '', context
   if (viewport) {
     await page.setViewport(viewport);
   }
-  // Leaving a game in progress asks first; the tests always leave.
-  page.on('dialog', (dialog) => dialog.accept());
+  // Leaving a game in progress asks first; the tests always leave, and note that they were asked.
+  page.dialogs = [];
+  page.on('dialog', (dialog) => {
+    page.dialogs.push(dialog.type());
+    dialog.accept();
+  });
   await page.evaluateOnNewDocument((milliseconds, replaced) => {
     Date.now = () => milliseconds;
     window.voidfarerFiles = replaced;

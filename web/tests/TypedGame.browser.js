@@ -7,22 +7,16 @@
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { join } from 'node:path';
 import { openBrowser, openGame } from './Browser.js';
+import { CLOCK, FROZEN_CLOCK, nativeGame as findNativeGame, nativeOutput } from './NativeGame.js';
 
 const site = process.env.VOIDFARER_SITE;
-const nativeGame = resolve(process.env.VOIDFARER_NATIVE_GAME);
-if (!existsSync(nativeGame)) {
-  throw new Error(`The console game ${nativeGame} is missing: build it with 'cmake --workflow `
-    + '--preset release\', or name another with -DVOIDFARER_NATIVE_GAME=... in the web preset');
-}
+const nativeGame = findNativeGame();
 const screenshot = process.env.VOIDFARER_SCREENSHOT;
 
-// The galaxy of the first patrol, 2026-01-01 00:00:29 UTC.
-const CLOCK = 1767225629;
-const FROZEN_CLOCK = '2026-01-01 00:00:29';
 const BACKSPACE = { key: 'Backspace' };
 // The lines typed, key by key, up to a game in progress, each with the prompt it brings; then
 // the lines that end the game.
@@ -74,18 +68,6 @@ async function settle(probe, before, prompt) {
 }
 
 const screenLines = (text) => text.split('\n').map((line) => line.trimEnd());
-
-// What the console game writes for the bytes it is given, on the same clock.
-function nativeOutput(typed) {
-  const native = spawnSync('faketime', ['-f', FROZEN_CLOCK, nativeGame], {
-    input: typed,
-    env: { ...process.env, TZ: 'UTC' },
-    encoding: 'latin1',
-    maxBuffer: 1 << 26,
-  });
-  assert.equal(native.status, 0);
-  return native.stdout;
-}
 
 class PageGame {
   constructor(page) {
