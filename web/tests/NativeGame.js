@@ -2,7 +2,7 @@
 // be compared with.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, readdirSync } from 'node:fs';
 import { resolve } from 'node:path';
 
 // The galaxy of the first patrol, 2026-01-01 00:00:29 UTC.
@@ -19,14 +19,25 @@ export function nativeGame() {
   return game;
 }
 
+// The settings that freeze the clock: faketime's library preloaded directly, as the scripted
+// games do, since its wrapper's named semaphores collide across reused process ids.
+export function frozenClock() {
+  const library = readdirSync('/usr/lib', { withFileTypes: true })
+    .map((entry) => `/usr/lib/${entry.name}/faketime/libfaketime.so.1`).find(existsSync);
+  if (!library) {
+    throw new Error('libfaketime is missing (bash tools/dependencies.sh installs it)');
+  }
+  return { TZ: 'UTC', FAKETIME: FROZEN_CLOCK, LD_PRELOAD: library };
+}
+
 // What the console game writes for the bytes it is given, on the frozen clock.
 export function nativeOutput(typed) {
-  const native = spawnSync('faketime', ['-f', FROZEN_CLOCK, nativeGame()], {
+  const native = spawnSync(nativeGame(), [], {
     input: typed,
-    env: { ...process.env, TZ: 'UTC' },
+    env: { ...process.env, ...frozenClock() },
     encoding: 'latin1',
     maxBuffer: 1 << 26,
   });
-  assert.equal(native.status, 0);
+  assert.equal(native.status, 0, native.stderr);
   return native.stdout;
 }

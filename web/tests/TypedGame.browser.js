@@ -11,7 +11,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { openBrowser, openGame } from './Browser.js';
-import { CLOCK, FROZEN_CLOCK, nativeGame as findNativeGame, nativeOutput } from './NativeGame.js';
+import { CLOCK, frozenClock, nativeGame as findNativeGame, nativeOutput } from './NativeGame.js';
 
 const site = process.env.VOIDFARER_SITE;
 const nativeGame = findNativeGame();
@@ -147,7 +147,8 @@ after(async () => {
 test('a game typed key by key plays as on the console, on the screen and in its output', {
   timeout: 120000,
 }, async () => {
-  const frozen = `TZ=UTC faketime -f '${FROZEN_CLOCK}' '${nativeGame}'`;
+  const frozen = `env ${Object.entries(frozenClock()).map(([name, value]) => `${name}='${value}'`)
+    .join(' ')} '${nativeGame}'`;
   const consoleGame = new TmuxGame(frozen);
   try {
     const page = await openGame(session, { clock: CLOCK });
