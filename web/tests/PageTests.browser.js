@@ -295,8 +295,9 @@ test('a screen reader has every line in a polite log, each new line added once',
   assert.deepEqual(kept, { live: 'polite', unchanged: true, removed: [] });
 });
 
-const COMMANDS_BEFORE = ['she 1000', 'srs', 'lrs', 'com 0', 'com 1', 'com 2', 'com 3', 'dam',
-  'nav 3 0.125', 'srs', 'dam', 'tor 5'];
+// The first patrol: shields up, a sector up to dock, repairs, and a torpedo at the Zorathi.
+const COMMANDS_BEFORE = ['she 2000', 'srs', 'lrs', 'com 0', 'com 1', 'com 2', 'com 3',
+  'nav 3 0.125', 'dam', 'y', 'tor 5', 'com 0'];
 const COMMANDS_AFTER = ['srs', 'lrs', 'com 2', 'nav 1 0.125', 'srs'];
 
 test('a game survives a reload and a closed tab, as if nothing had happened', async () => {
@@ -318,7 +319,7 @@ test('a game survives a reload and a closed tab, as if nothing had happened', as
   await shoot(page, 'restored-game.png');
   // The lines typed before come back with the arrow, across the reload.
   await page.keyboard.press('ArrowUp');
-  assert.equal(await page.$eval('#command', (field) => field.value), 'tor 5');
+  assert.equal(await page.$eval('#command', (field) => field.value), 'com 0');
   await page.keyboard.press('ArrowDown');
   assert.equal(await page.$eval('#command', (field) => field.value), '');
   for (const line of COMMANDS_AFTER) {
@@ -328,6 +329,7 @@ test('a game survives a reload and a closed tab, as if nothing had happened', as
   // The console game, given the same lines and then the end of its input, wrote just that first.
   const played = await output(page);
   assert.match(played, /Command\? $/);
+  assert.match(played, /Zorathi .*destroyed/i);
   assert.equal(nativeOutput(typed).slice(0, played.length), played);
   await page.close();
 
