@@ -244,6 +244,7 @@ startVoidfarer({
   gameEnded: () => {
     output.flush();
     ended = true;
+    restoring = false;
     Journal.forget(storage);
     byId('game-over').hidden = false;
     away.hidden = true;
