@@ -204,6 +204,14 @@ window.addEventListener('beforeunload', (event) => {
 
 fitPage(byId('game'), byId('transcript'));
 field.focus();
+// A phone gives the field its keyboard only at a tap.
+away.hidden = document.activeElement === field;
+if (window.matchMedia('(pointer: coarse)').matches) {
+  field.placeholder = 'Tap here to type, then send';
+}
+document.querySelector('a[href="#commands"]').addEventListener('click', () => {
+  byId('commands').open = true;
+});
 
 const files = window.voidfarerFiles ?? {};
 const replaceFiles = (game) => {
