@@ -103,7 +103,8 @@ function give(bytes, echoed) {
   }
   if (!journal.record(output.length, bytes, echoed) && !warnedUnkept) {
     warnedUnkept = true;
-    notice('This game is more than the browser keeps: a reload would lose it.');
+    notice('The browser keeps no more of this game (it is too long, or storage is off): a reload '
+      + 'would lose it.');
   }
   input.give(bytesOf(bytes));
 }

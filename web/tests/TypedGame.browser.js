@@ -223,4 +223,6 @@ test('a word of more megabytes than the page\'s fixed memory plays as on the con
   }, typed);
   await page.waitForFunction(() => window.voidfarer.ended(), { timeout: 60000 });
   assert.equal(await page.evaluate(() => window.voidfarer.output()), nativeOutput(typed));
+  // More than the browser's storage holds: the player is told that a reload would lose it.
+  assert.match(await page.$eval('#notices', (notices) => notices.textContent), /keeps no more/);
 });
