@@ -17,6 +17,7 @@ import { CommandLine } from './CommandLine.js';
 import { Journal } from './Journal.js';
 import { echoOfBytes, lineBytes } from './LineEntry.js';
 import { fitPage } from './PageScale.js';
+import { keepKeyboard } from './PageKeys.js';
 import { galaxyClock, galaxyLink } from './GalaxyLink.js';
 
 const bytesOf = (text) => Uint8Array.from(text, (character) => character.charCodeAt(0) & 0xff);
@@ -138,61 +139,11 @@ window.voidfarer = {
   restored: () => !restoring,
 };
 
-// The keyboard belongs to the game: a click that is not a selection, a link or a control gives
-// it back, and the page says when the game does not have it.
 const field = line.field;
 const away = byId('keyboard-away');
-field.addEventListener('focus', () => {
-  away.hidden = true;
-});
-field.addEventListener('blur', () => {
-  away.hidden = ended;
-});
-const CONTROLS = 'a, button, input, textarea, select, summary, label, details[open] > *';
-document.addEventListener('click', (event) => {
-  const selected = String(window.getSelection() ?? '');
-  if (selected === '' && !event.target.closest(CONTROLS)) {
-    field.focus({ preventScroll: true });
-  }
-});
-document.addEventListener('keydown', (event) => {
-  if (event.defaultPrevented) {
-    return;
-  }
-  const selected = String(window.getSelection() ?? '');
-  const copy = (event.ctrlKey || event.metaKey) && !event.altKey && event.code === 'KeyC';
-  if (copy && selected !== '' && document.activeElement !== field) {
-    event.preventDefault();
-    document.execCommand('copy');
-  } else if (event.key === 'Enter' && ended && !event.target.closest('a, button, summary')) {
-    event.preventDefault();
-    newGame();
-  } else if (event.target === document.body && event.key.length === 1 && !event.ctrlKey
-    && !event.metaKey && !event.altKey) {
-    // A key typed while the page has the keyboard goes to the game.
-    field.focus({ preventScroll: true });
-  }
-});
-for (const key of byId('touch-keys').querySelectorAll('button')) {
-  // A touch key leaves the keyboard where it was, so a phone's stays up.
-  key.addEventListener('pointerdown', (event) => event.preventDefault());
-  key.addEventListener('click', () => {
-    if (key.dataset.word) {
-      line.putWord(key.dataset.word);
-    } else if (key.dataset.key === 'clear') {
-      line.clear();
-    } else {
-      line.endOfInput();
-    }
-    field.focus({ preventScroll: true });
-  });
-}
-const send = byId('send');
-send.addEventListener('pointerdown', (event) => event.preventDefault());
-send.addEventListener('click', () => {
-  line.sendLine();
-  field.focus({ preventScroll: true });
-});
+field.focus();
+keepKeyboard(line, { away, touchKeys: byId('touch-keys'), send: byId('send'),
+  ended: () => ended, newGame });
 
 // Leaving a game in progress asks first; the journal would bring it back, but the player may
 // not know that.
@@ -204,9 +155,6 @@ window.addEventListener('beforeunload', (event) => {
 });
 
 fitPage(byId('game'), byId('transcript'));
-field.focus();
-// A phone gives the field its keyboard only at a tap.
-away.hidden = document.activeElement === field;
 if (window.matchMedia('(pointer: coarse)').matches) {
   field.placeholder = 'Tap here to type, then send';
 }
