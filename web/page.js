@@ -44,7 +44,8 @@ const named = galaxyClock(location.search, Date.now());
 if (named.problem) {
   notice(named.problem);
 }
-if (query.has('new')) {
+// New game drops the kept game; the link to a galaxy, followed from the page, only starts afresh.
+if (query.has('new') && !query.has('galaxy')) {
   Journal.forget(storage);
 }
 const { journal: kept, unreadable } = Journal.read(storage);
@@ -52,9 +53,13 @@ if (unreadable) {
   notice('The game kept from your last visit could not be read, so it is dropped: a new game '
     + 'begins.');
 }
-const resumed = kept !== null && (!query.has('galaxy') || named.problem !== null
-  || named.clock === kept.clock) ? kept : null;
+const resumed = kept !== null && !query.has('new') && (!query.has('galaxy')
+  || named.problem !== null || named.clock === kept.clock) ? kept : null;
 const clock = resumed ? resumed.clock : named.clock;
+if (kept !== null && resumed === null) {
+  notice(`Your unfinished game in galaxy ${kept.clock} is kept until you play this one: `
+    + `${galaxyLink(location, kept.clock)} goes back to it.`);
+}
 const journal = resumed ?? new Journal(storage, clock);
 history.replaceState(null, '', galaxyLink(location, clock));
 

@@ -377,6 +377,11 @@ test('New game and the shared link start afresh, while the game stays kept', asy
   const shared = await opened;
   await shared.waitForFunction(() => window.voidfarer?.output().endsWith('(y/n): '));
   assert.equal(new URL(shared.url()).search, `?galaxy=${CLOCK}`);
+  assert.match(await shared.$eval('#notices', (notices) => notices.textContent),
+    new RegExp(`unfinished game in galaxy ${CLOCK} is kept`));
+  const kept = () => page.evaluate(() => JSON.parse(localStorage.getItem('voidfarer.journal'))
+    ?.pieces.length);
+  assert.equal(await kept(), 2);
   assert.equal(await page.$eval('#galaxy-link', (link) => new URL(link.href).search),
     `?galaxy=${CLOCK}`);
   await shared.close();
