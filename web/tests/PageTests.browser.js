@@ -13,7 +13,7 @@ import { CLOCK, nativeOutput } from './NativeGame.js';
 const site = process.env.VOIDFARER_SITE;
 const shots = process.env.VOIDFARER_SHOTS;
 
-const DESKTOP = { width: 1280, height: 800 };
+const DESKTOP = { width: 1024, height: 768 };
 const PHONE = { width: 390, height: 844, isMobile: true, hasTouch: true };
 const PHONE_SIDEWAYS = { width: 844, height: 390, isMobile: true, hasTouch: true, isLandscape: true };
 // Every prompt the game waits at ends so.
@@ -55,17 +55,23 @@ after(async () => {
 
 test('at each size the maps and reports are readable whole, and the prompt is in view', async () => {
   const sizes = [
-    { viewport: DESKTOP, shot: 'desktop.png', smallestFont: 16 },
-    { viewport: PHONE, shot: 'phone-portrait-mid-game.png', smallestFont: 10.5 },
-    { viewport: PHONE_SIDEWAYS, shot: 'phone-landscape-prompt.png', smallestFont: 14 },
+    // Every line of the game whole, beside the scroll bar, where 80 columns fit.
+    { viewport: DESKTOP, shot: 'desktop.png', smallestFont: 16, whole: 80 },
+    { viewport: PHONE, shot: 'phone-portrait-mid-game.png', smallestFont: 10.5, whole: 56 },
+    { viewport: PHONE_SIDEWAYS, shot: 'phone-landscape-prompt.png', smallestFont: 14, whole: 80 },
   ];
-  for (const { viewport, shot, smallestFont } of sizes) {
+  for (const { viewport, shot, smallestFont, whole } of sizes) {
     const page = await started(await openGame(session, { clock: CLOCK, viewport }));
-    for (const line of ['n', '', 'srs', 'lrs', 'com 0', 'dam']) {
+    // The instructions first, whose lines are the widest.
+    await answer(page, 'y');
+    while (!(await output(page)).endsWith('Command? ')) {
+      await answer(page, '');
+    }
+    for (const line of ['srs', 'lrs', 'com 0', 'dam']) {
       await answer(page, line);
     }
     await page.evaluate(() => new Promise(requestAnimationFrame));
-    const seen = await page.evaluate(() => {
+    const seen = await page.evaluate((columns) => {
       const transcript = document.getElementById('transcript');
       const lines = [...transcript.querySelectorAll('.line')];
       const lineHeight = parseFloat(getComputedStyle(transcript).lineHeight);
@@ -80,15 +86,15 @@ test('at each size the maps and reports are readable whole, and the prompt is in
       return {
         cell,
         font: parseFloat(getComputedStyle(transcript).fontSize),
-        // Lines of up to 56 columns that take more than one row.
-        wrapped: lines.filter((line) => line.textContent.length <= 56
+        // Lines that should fit whole and take more than one row.
+        wrapped: lines.filter((line) => line.textContent.length <= columns
           && line.getBoundingClientRect().height > lineHeight * 1.5).map((line) => line.textContent),
         sideways: document.documentElement.scrollWidth > window.innerWidth,
         promptInView: last.top >= 0 && last.bottom <= bottom && field.bottom <= bottom,
         centred: Math.abs(transcript.getBoundingClientRect().left
           - (window.innerWidth - transcript.getBoundingClientRect().right)) < 24,
       };
-    });
+    }, whole);
     const size = `${viewport.width}x${viewport.height}`;
     assert.ok(seen.cell >= 6.5, `${size}: a cell of ${seen.cell} px`);
     assert.ok(seen.font >= smallestFont, `${size}: a font of ${seen.font} px`);
