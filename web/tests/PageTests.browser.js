@@ -170,8 +170,10 @@ async function replayKeyboard(page, steps) {
 
 const compose = (word) => [
   { kind: 'composition', inputType: 'compositionstart', data: '' },
-  ...[...word].map((_, index) => ({ kind: 'input', inputType: 'insertCompositionText',
-    data: word.slice(0, index + 1), value: word.slice(0, index + 1), composing: true })),
+  ...[...word].flatMap((_, index) => [
+    { kind: 'composition', inputType: 'compositionupdate', data: word.slice(0, index + 1) },
+    { kind: 'input', inputType: 'insertCompositionText', data: word.slice(0, index + 1),
+      value: word.slice(0, index + 1), composing: true }]),
   { kind: 'composition', inputType: 'compositionend', data: word },
 ];
 const androidEnter = (value) => [
