@@ -8,7 +8,8 @@ const VERSION = 1;
 
 const isCount = (value) => Number.isSafeInteger(value) && value >= 0;
 const isPiece = (piece) => Array.isArray(piece) && piece.length === 3 && isCount(piece[0])
-  && typeof piece[1] === 'string' && /^[\x00-\xff]*$/.test(piece[1]) && (piece[2] === 0 || piece[2] === 1);
+  && typeof piece[1] === 'string' && /^[\x00-\xff]*$/.test(piece[1])
+  && (piece[2] === 0 || piece[2] === 1);
 
 // Each piece of input is kept with how much of the output the game had written when it came,
 // so that a replay puts the echo of a typed line where the player saw it, and whether it was
@@ -40,7 +41,8 @@ export class Journal {
       const kept = JSON.parse(text);
       if (kept?.version === VERSION && isCount(kept.clock) && kept.clock <= LARGEST_CLOCK
         && Array.isArray(kept.pieces) && kept.pieces.every(isPiece)) {
-        const pieces = kept.pieces.map(([at, bytes, echoed]) => ({ at, bytes, echoed: echoed === 1 }));
+        const pieces = kept.pieces.map(([at, bytes, echoed]) => ({ at, bytes,
+          echoed: echoed === 1 }));
         return { journal: new Journal(storage, kept.clock, pieces), unreadable: false };
       }
     } catch {

@@ -14,7 +14,8 @@ export function fitPage(frame, transcript, root = document.documentElement) {
   probe.textContent = 'M'.repeat(100);
   const fit = () => {
     const viewport = window.visualViewport;
-    root.style.setProperty('--viewport-height', `${viewport ? viewport.height : window.innerHeight}px`);
+    const height = viewport ? viewport.height : window.innerHeight;
+    root.style.setProperty('--viewport-height', `${height}px`);
     root.style.setProperty('--viewport-top', `${viewport ? viewport.offsetTop : 0}px`);
     probe.style.fontSize = '100px';
     document.body.append(probe);

@@ -35,8 +35,13 @@ try {
 } catch {
   // No storage in this browser: the game is not kept.
 }
-const noStorage = { getItem: () => null, setItem() { throw new Error('no storage'); }, removeItem() {} };
-storage ??= noStorage;
+storage ??= {
+  getItem: () => null,
+  setItem() {
+    throw new Error('no storage');
+  },
+  removeItem() {},
+};
 
 // The galaxy: the one kept, unless the address names another or asks for a new game.
 const query = new URLSearchParams(location.search);

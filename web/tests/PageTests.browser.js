@@ -15,7 +15,8 @@ const shots = process.env.VOIDFARER_SHOTS;
 
 const DESKTOP = { width: 1024, height: 768 };
 const PHONE = { width: 390, height: 844, isMobile: true, hasTouch: true };
-const PHONE_SIDEWAYS = { width: 844, height: 390, isMobile: true, hasTouch: true, isLandscape: true };
+const PHONE_SIDEWAYS = { width: 844, height: 390, isMobile: true, hasTouch: true,
+  isLandscape: true };
 // Every prompt the game waits at ends so.
 const WAITING = /(\? |: |====)$/;
 const output = (page) => page.evaluate(() => window.voidfarer.output());
@@ -27,7 +28,8 @@ async function answer(page, line) {
   await page.keyboard.press('Enter');
   await page.waitForFunction((length, waiting) => {
     const written = window.voidfarer.output();
-    return window.voidfarer.ended() || (written.length > length && new RegExp(waiting).test(written));
+    return window.voidfarer.ended()
+      || (written.length > length && new RegExp(waiting).test(written));
   }, {}, before, WAITING.source);
 }
 
@@ -53,7 +55,8 @@ after(async () => {
   await session?.close();
 });
 
-test('at each size the maps and reports are readable whole, and the prompt is in view', async () => {
+test('at each size the maps and reports are readable whole, and the prompt is in view',
+  async () => {
   const sizes = [
     // Every line of the game whole, beside the scroll bar, where 80 columns fit.
     { viewport: DESKTOP, shot: 'desktop.png', smallestFont: 16, whole: 80 },
@@ -88,7 +91,8 @@ test('at each size the maps and reports are readable whole, and the prompt is in
         font: parseFloat(getComputedStyle(transcript).fontSize),
         // Lines that should fit whole and take more than one row.
         wrapped: lines.filter((line) => line.textContent.length <= columns
-          && line.getBoundingClientRect().height > lineHeight * 1.5).map((line) => line.textContent),
+          && line.getBoundingClientRect().height > lineHeight * 1.5)
+          .map((line) => line.textContent),
         sideways: document.documentElement.scrollWidth > window.innerWidth,
         promptInView: last.top >= 0 && last.bottom <= bottom && field.bottom <= bottom,
         centred: Math.abs(transcript.getBoundingClientRect().left
@@ -109,7 +113,8 @@ test('at each size the maps and reports are readable whole, and the prompt is in
       await page.setViewport({ ...viewport, height: 190 });
       await page.waitForFunction(() => {
         const lines = document.querySelectorAll('#transcript > .line');
-        return lines[lines.length - 1].getBoundingClientRect().bottom <= window.visualViewport.height
+        const bottom = window.visualViewport.height;
+        return lines[lines.length - 1].getBoundingClientRect().bottom <= bottom
           && document.getElementById('command').getBoundingClientRect().bottom
             <= window.visualViewport.height;
       }, { timeout: 3000 }).catch(() => assert.fail('the prompt is hidden by the keyboard'));
@@ -118,15 +123,18 @@ test('at each size the maps and reports are readable whole, and the prompt is in
   }
 });
 
-test('a large screen gives the game a larger font, and the instructions wrap on a phone', async () => {
+test('a large screen gives the game a larger font, and the instructions wrap on a phone',
+  async () => {
   const large = await started(await openGame(session, { clock: CLOCK,
     viewport: { width: 1920, height: 1080 } }));
-  assert.ok(await large.$eval('#transcript', (log) => parseFloat(getComputedStyle(log).fontSize)) > 20);
+  const font = await large.$eval('#transcript',
+    (log) => parseFloat(getComputedStyle(log).fontSize));
+  assert.ok(font > 20, `a font of ${font} px`);
   const phone = await started(await openGame(session, { clock: CLOCK, viewport: PHONE }));
   await answer(phone, 'y');
   assert.match(await output(phone), /continue ====$/);
-  assert.equal(await phone.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
-    true);
+  assert.equal(await phone.evaluate(
+    () => document.documentElement.scrollWidth <= window.innerWidth), true);
 });
 
 test('the field is one a phone keyboard types into plainly, labelled for a screen reader',
@@ -149,7 +157,8 @@ test('the field is one a phone keyboard types into plainly, labelled for a scree
 async function replayKeyboard(page, steps) {
   await page.evaluate((events) => {
     const field = document.getElementById('command');
-    for (const { kind, data = null, value, inputType, key, keyCode = 0, composing = false } of events) {
+    for (const step of events) {
+      const { kind, data = null, value, inputType, key, keyCode = 0, composing = false } = step;
       if (kind === 'composition') {
         field.dispatchEvent(new CompositionEvent(inputType, { data, bubbles: true }));
       } else if (kind === 'key') {
@@ -157,7 +166,8 @@ async function replayKeyboard(page, steps) {
           bubbles: true, cancelable: true }));
       } else {
         const allowed = field.dispatchEvent(new InputEvent('beforeinput', { inputType, data,
-          isComposing: composing, bubbles: true, cancelable: inputType !== 'insertCompositionText' }));
+          isComposing: composing, bubbles: true,
+          cancelable: inputType !== 'insertCompositionText' }));
         if (allowed) {
           field.value = value;
           field.dispatchEvent(new InputEvent('input', { inputType, data, isComposing: composing,
@@ -196,7 +206,8 @@ test('each line a phone keyboard composes reaches the game once, whatever its ev
       { kind: 'key', key: 'Enter', keyCode: 13 }], sent: ['lrs\n'] },
     { name: 'Enter while composing, then its line break', steps: [
       { kind: 'composition', inputType: 'compositionstart', data: '' },
-      { kind: 'input', inputType: 'insertCompositionText', data: 'dam', value: 'dam', composing: true },
+      { kind: 'input', inputType: 'insertCompositionText', data: 'dam', value: 'dam',
+        composing: true },
       { kind: 'key', key: 'Enter', keyCode: 13, composing: true },
       { kind: 'composition', inputType: 'compositionend', data: 'dam' },
       { kind: 'input', inputType: 'insertLineBreak', value: 'dam\n' }], sent: ['dam\n'] },
@@ -323,7 +334,8 @@ test('a game survives a reload and a closed tab, as if nothing had happened', as
   await page.waitForFunction(() => window.voidfarer.restored());
   assert.deepEqual(page.dialogs, ['beforeunload']);
   assert.deepEqual(await transcriptLines(page), screen);
-  assert.match(await page.$eval('#notices', (notices) => notices.textContent), /back where you left/);
+  assert.match(await page.$eval('#notices', (notices) => notices.textContent),
+    /back where you left/);
   await shoot(page, 'restored-game.png');
   // The lines typed before come back with the arrow, across the reload.
   await page.keyboard.press('ArrowUp');
@@ -333,7 +345,8 @@ test('a game survives a reload and a closed tab, as if nothing had happened', as
   for (const line of COMMANDS_AFTER) {
     await answer(page, line);
   }
-  const typed = ['n', '', ...COMMANDS_BEFORE, ...COMMANDS_AFTER].map((line) => `${line}\n`).join('');
+  const typed = ['n', '', ...COMMANDS_BEFORE, ...COMMANDS_AFTER].map((line) => `${line}\n`)
+    .join('');
   // The console game, given the same lines and then the end of its input, wrote just that first.
   const played = await output(page);
   assert.match(played, /Command\? $/);
@@ -356,7 +369,8 @@ test('a game survives a reload and a closed tab, as if nothing had happened', as
   await context.close();
 });
 
-test('a kept game that cannot be read is dropped with a word, and a new game is played', async () => {
+test('a kept game that cannot be read is dropped with a word, and a new game is played',
+  async () => {
   const cases = ['{"version":1,"clock":', '{"version":1,"clock":5,"pieces":[[0,"x",7]]}', '[]'];
   for (const kept of cases) {
     const context = await session.browser.createBrowserContext();
@@ -401,12 +415,15 @@ test('New game and the shared link start afresh, while the game stays kept', asy
   await context.close();
 });
 
-test('a galaxy the address names wrongly is said so, with the range, and the clock plays', async () => {
+test('a galaxy the address names wrongly is said so, with the range, and the clock plays',
+  async () => {
   for (const value of ['abc', '-5', '1.5', '', '2147483648']) {
-    const page = await started(await openGame(session, { clock: CLOCK, query: `?galaxy=${value}` }));
+    const page = await started(await openGame(session, { clock: CLOCK,
+      query: `?galaxy=${value}` }));
     const said = await page.$eval('#notices', (notices) => notices.textContent);
     assert.match(said, new RegExp(`"${value.replace('.', '\\.')}".* from 0 to 2147483647`), value);
-    assert.equal(await page.$eval('#galaxy-clock', (clock) => clock.textContent), `${CLOCK}`, value);
+    assert.equal(await page.$eval('#galaxy-clock', (clock) => clock.textContent), `${CLOCK}`,
+      value);
     assert.equal(new URL(page.url()).search, `?galaxy=${CLOCK}`, value);
     await page.close();
   }
@@ -476,7 +493,8 @@ test('colour marks the map, and the plain mode takes it away; the bytes stay', a
   await answer(page, '');
   const colours = () => page.evaluate(() => Object.fromEntries(
     ['ship', 'enemy', 'base', 'star', 'red', 'typed'].map((kind) => [kind,
-      getComputedStyle(document.querySelector(kind === 'typed' ? '.typed' : `.mark-${kind}`)).color])
+      getComputedStyle(document.querySelector(kind === 'typed' ? '.typed' : `.mark-${kind}`))
+        .color])
       .concat([['text', getComputedStyle(document.getElementById('transcript')).color]])));
   await answer(page, 'srs');
   const coloured = await colours();
@@ -497,7 +515,8 @@ test('the page names its instructions, commands, icon and manifest, and can be i
   async () => {
     const page = await started(await openGame(session, { clock: CLOCK }));
     const found = await page.evaluate(async () => {
-      const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+      const manifestLink = document.querySelector('link[rel=manifest]');
+      const manifest = await (await fetch(manifestLink.href)).json();
       const icon = await fetch(document.querySelector('link[rel=icon]').href);
       const instructions = document.querySelector('a[href="instructions.txt"]');
       return {
@@ -512,7 +531,8 @@ test('the page names its instructions, commands, icon and manifest, and can be i
       icons: ['image/svg+xml', 'image/svg+xml'] });
     assert.deepEqual(found.icon, [200, 'image/svg+xml']);
     assert.equal(found.instructions, readFileSync(join(site, 'instructions.txt'), 'latin1'));
-    assert.deepEqual(found.commands, ['NAV', 'SRS', 'LRS', 'PHA', 'TOR', 'SHE', 'DAM', 'COM', 'XXX']);
+    assert.deepEqual(found.commands,
+      ['NAV', 'SRS', 'LRS', 'PHA', 'TOR', 'SHE', 'DAM', 'COM', 'XXX']);
   });
 
 test('opened as a file, the page says to serve it and how', async () => {
