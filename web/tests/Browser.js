@@ -24,19 +24,23 @@ function findChromium() {
   throw new Error('No Chromium found: install it, or name it with CHROMIUM=/path/to/chromium');
 }
 
-// Python's own static server on a free port of 127.0.0.1, the one tools/web.sh serves with.
+// Python's own static server, the one tools/web.sh serves with, on a free port of 127.0.0.1. It
+// stops when its standard input closes, so that it never outlives these tests, however they end.
+const SERVER = `import functools, http.server, sys, threading
+server = http.server.ThreadingHTTPServer(('127.0.0.1', 0),
+    functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1]))
+print(server.server_address[1], flush=True)
+threading.Thread(target=server.serve_forever, daemon=True).start()
+sys.stdin.read()`;
+
 export async function serveSite(folder) {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
-    '--directory', folder, '0'], { stdio: ['ignore', 'pipe', 'ignore'] });
-  const lines = createInterface({ input: server.stdout });
-  for await (const line of lines) {
-    const port = /port ([0-9]+)/.exec(line)?.[1];
-    if (port) {
-      lines.on('line', () => {});
-      return { server: { close: () => server.kill() }, address: `http://127.0.0.1:${port}/` };
+  const server = spawn('python3', ['-c', SERVER, folder], { stdio: ['pipe', 'pipe', 'ignore'] });
+  for await (const line of createInterface({ input: server.stdout })) {
+    if (/^[0-9]+$/.test(line)) {
+      return { server: { close: () => server.stdin.end() }, address: `http://127.0.0.1:${line}/` };
     }
   }
-  throw new Error(`python3 -m http.server could not serve ${folder}`);
+  throw new Error(`Python's http.server could not serve ${folder}`);
 }
 
 // The browser quiet on a closed network, in a fresh profile.
