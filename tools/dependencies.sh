@@ -14,8 +14,8 @@ purpose=${1:-test}
 play=(g++ cmake make libboost-dev)
 # dpkg-shlibdeps and file find the libraries the package depends on.
 package=(dpkg-dev file)
-# Emscripten builds the web page, Node.js and npm fetch its terminal and serve it.
-web=(emscripten nodejs)
+# Emscripten builds the web page, Python serves it, Node.js and npm bring its tests' driver.
+web=(emscripten nodejs python3)
 # The unit tests, the scripted games under a frozen clock and the checks of the manual page.
 quick=(libgtest-dev faketime python3 mandoc groff-base)
 # MinGW-w64 cross-builds the Windows game, and GoogleTest's sources its unit tests; Wine runs them.
