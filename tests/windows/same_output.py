@@ -53,6 +53,9 @@ def differences(linux_game, windows_game, script):
 
 def main():
     linux_game, windows_game, path = sys.argv[1:4]
+    if not os.access(linux_game, os.X_OK):
+        sys.exit(f"{linux_game} is missing: build the release preset first, or configure with "
+                 "-DVOIDFARER_LINUX_GAME=...")
     failed = False
     for name, script in play.games(path):
         found = differences(linux_game, windows_game, script)
