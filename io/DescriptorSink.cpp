@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "io/DescriptorWait.h"
+
 bool DescriptorSink::write(const char* bytes, std::size_t count) {
     while (count > 0) {
         const ssize_t written = ::write(descriptor, bytes, count);
@@ -18,17 +20,7 @@ bool DescriptorSink::write(const char* bytes, std::size_t count) {
         }
         // A terminal shares one open file between input and output, so whoever left standard
         // input non-blocking left standard output so too.
-        if ((errno != EAGAIN && errno != EWOULDBLOCK) || !waitUntilWritable()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool DescriptorSink::waitUntilWritable() const {
-    pollfd ready{descriptor, POLLOUT, 0};
-    while (poll(&ready, 1, -1) < 0) {
-        if (errno != EINTR) {
+        if ((errno != EAGAIN && errno != EWOULDBLOCK) || !waitForDescriptor(descriptor, POLLOUT)) {
             return false;
         }
     }

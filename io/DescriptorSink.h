@@ -13,8 +13,5 @@ public:
     bool write(const char* bytes, std::size_t count) override;
 
 private:
-    // False, with errno set, when the descriptor cannot be waited on.
-    bool waitUntilWritable() const;
-
     const int descriptor;
 };

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "io/DescriptorWait.h"
+
 std::ptrdiff_t DescriptorSource::read(char* const buffer, const std::size_t capacity) {
     while (true) {
         const ssize_t count = ::read(descriptor, buffer, capacity);
@@ -15,18 +17,8 @@ std::ptrdiff_t DescriptorSource::read(char* const buffer, const std::size_t capa
             continue;
         }
         // Whoever started the game may have left the descriptor non-blocking.
-        if ((errno != EAGAIN && errno != EWOULDBLOCK) || !waitUntilReady()) {
+        if ((errno != EAGAIN && errno != EWOULDBLOCK) || !waitForDescriptor(descriptor, POLLIN)) {
             return -1;
         }
     }
-}
-
-bool DescriptorSource::waitUntilReady() const {
-    pollfd ready{descriptor, POLLIN, 0};
-    while (poll(&ready, 1, -1) < 0) {
-        if (errno != EINTR) {
-            return false;
-        }
-    }
-    return true;
 }

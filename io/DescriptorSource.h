@@ -13,8 +13,5 @@ public:
     std::ptrdiff_t read(char* buffer, std::size_t capacity) override;
 
 private:
-    // False, with errno set, when the descriptor cannot be waited on.
-    bool waitUntilReady() const;
-
     const int descriptor;
 };
