@@ -52,7 +52,7 @@ VOIDFARER_GAME_WRAPPER="valgrind -q --error-exitcode=99 --leak-check=full --show
 
 # Where CI runs as root, the package is also installed, played and removed again.
 step "Debian package"
-python3 tests/release/check_package.py --source . "$(bash tools/package.sh)"
+python3 tests/release/check_package.py "$(bash tools/package.sh)"
 
 step "the web page in headless Chromium"
 bash tools/web.sh --build-only -DVOIDFARER_WERROR=ON \
