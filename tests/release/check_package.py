@@ -19,7 +19,8 @@ import shutil
 import subprocess
 import tempfile
 
-from release_check import (INSTRUCTIONS, Report, check_pages_instructions, check_stripped,
+from release_check import (Report, check_compressed, check_file_list, check_names_instructions,
+                           check_pages_instructions, check_same_instructions, check_stripped,
                            project_version, run)
 
 FILES = {
@@ -58,38 +59,29 @@ def check_fields(report, package, version):
             report.fail(f"the description line {line!r} is wider than {DESCRIPTION_WIDTH} columns")
 
 
+def folders_above(paths):
+    folders = set()
+    for path in paths:
+        while path := os.path.dirname(path):
+            folders.add(path)
+    return folders
+
+
 def check_contents(report, package):
     listed = {}
     for line in run(["dpkg-deb", "--contents", package]).stdout.splitlines():
         mode, owner, _size, _date, _time, path = line.split(None, 5)
         listed[path.removeprefix("./").rstrip("/")] = (mode, owner)
-    files = {path: entry for path, entry in listed.items() if not entry[0].startswith("d")}
-    if sorted(files) != sorted(FILES):
-        report.fail(f"the package holds {sorted(files)}, not {sorted(FILES)}")
-    for path, (mode, owner) in listed.items():
-        expected = FILES.get(path, "drwxr-xr-x")
-        if (mode, owner) != (expected, "root/root"):
-            report.fail(f"{path} is {mode} {owner}, not {expected} root/root")
+    check_file_list(report, listed, FILES, folders_above(FILES))
     return sorted(listed)
 
 
 def check_unpacked(report, tree, version):
-    with open(INSTRUCTIONS, "rb") as ours, \
-            open(os.path.join(tree, "usr/share/games/voidfarer/voidfarer.doc"), "rb") as packed:
-        if packed.read() != ours.read():
-            report.fail("the packaged instructions differ from the voidfarer.doc of the source "
-                        "tree")
+    check_same_instructions(report, os.path.join(tree, "usr/share/games/voidfarer/voidfarer.doc"))
     for path in COMPRESSED:
-        with open(os.path.join(tree, path), "rb") as compressed:
-            header = compressed.read(10)
-        # Bytes 4 to 7 hold the time stamp, byte 8 the level: 2 is the highest.
-        if header[:2] != b"\x1f\x8b" or header[4:8] != b"\0\0\0\0" or header[8] != 2:
-            report.fail(f"{path} is not compressed by gzip -9n (at the highest level, without a "
-                        "time)")
-    with gzip.open(os.path.join(tree, "usr/share/man/man6/voidfarer.6.gz"), "rt") as page:
-        manual = page.read()
-    if "/usr/share/games/voidfarer/voidfarer.doc" not in manual or "@" in manual:
-        report.fail("the packaged manual page does not name the installed instructions under /usr")
+        check_compressed(report, os.path.join(tree, path))
+    check_names_instructions(report, os.path.join(tree, "usr/share/man/man6/voidfarer.6.gz"),
+                             "/usr/share/games/voidfarer/voidfarer.doc")
     with gzip.open(os.path.join(tree, "usr/share/doc/voidfarer/changelog.gz"), "rt") as log:
         latest = log.readline()
     if not latest.startswith(f"voidfarer ({version}) "):

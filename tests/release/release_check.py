@@ -1,6 +1,7 @@
 """What the release checks share: the game's pager and commands as a player meets them, the
 scripted games, the tools every check runs, and the report that gathers a check's failures."""
 import glob
+import gzip
 import os
 import re
 import subprocess
@@ -58,6 +59,43 @@ def project_version(source=SOURCE):
     """The version every artifact carries, from the one place that gives it: CMake's project."""
     with open(os.path.join(source, "CMakeLists.txt"), encoding="utf-8") as lists:
         return re.search(r"^project\(\w+ VERSION ([\d.]+)", lists.read(), re.M).group(1)
+
+
+def check_file_list(report, listed, files, folders):
+    """A package holds exactly these files and folders, each of root's with its mode.
+
+    listed maps each path the package holds to its mode and owner ("-rw-r--r--", "root/root"),
+    files each file to its mode; every folder is drwxr-xr-x."""
+    expected = {**{folder: "drwxr-xr-x" for folder in folders}, **files}
+    if sorted(listed) != sorted(expected):
+        report.fail(f"the package holds {sorted(listed)}, not {sorted(expected)}")
+    for path, (mode, owner) in sorted(listed.items()):
+        if path in expected and (mode, owner) != (expected[path], "root/root"):
+            report.fail(f"{path} is {mode} {owner}, not {expected[path]} root/root")
+
+
+def check_compressed(report, path):
+    """Compressed by gzip -9n, as both package systems ask: at the highest level, with no time."""
+    with open(path, "rb") as compressed:
+        header = compressed.read(10)
+    # Bytes 4 to 7 hold the time stamp, byte 8 the level: 2 is the highest.
+    if header[:2] != b"\x1f\x8b" or header[4:8] != b"\0\0\0\0" or header[8] != 2:
+        report.fail(f"{path} is not compressed by gzip -9n (at the highest level, without a time)")
+
+
+def check_names_instructions(report, manual_page, instructions):
+    """The compressed manual page names where the package installs the instructions."""
+    with gzip.open(manual_page, "rt") as page:
+        manual = page.read()
+    if instructions not in manual or "@" in manual:
+        report.fail(f"the packaged manual page does not name the installed instructions "
+                    f"{instructions}")
+
+
+def check_same_instructions(report, installed):
+    with open(INSTRUCTIONS, "rb") as ours, open(installed, "rb") as packed:
+        if packed.read() != ours.read():
+            report.fail(f"{installed} differs from the voidfarer.doc of the source tree")
 
 
 def check_stripped(report, executable):
