@@ -2,6 +2,7 @@
 # Installs, from Debian's packages, whatever the machine lacks for one purpose:
 #   dependencies.sh play      building and playing the game
 #   dependencies.sh package   that, and building the Debian package
+#   dependencies.sh rpm       that, and building and checking the RPM
 #   dependencies.sh web       that of play, and building and serving the web page
 #   dependencies.sh quick     that of play, and the release build's own tests
 #   dependencies.sh test      all of that, and every test (the default)
@@ -13,6 +14,8 @@ purpose=${1:-test}
 play=(g++ cmake make libboost-dev)
 # dpkg-shlibdeps and file find the libraries the package depends on.
 package=(dpkg-dev file)
+# rpmbuild packs the RPM; rpmlint, rpm2cpio and cpio check it.
+rpm=(rpm rpmlint cpio)
 # Emscripten builds the web page, Node.js and npm fetch its terminal and serve it.
 web=(emscripten nodejs)
 # The unit tests, the scripted games under a frozen clock and the checks of the manual page.
@@ -24,10 +27,11 @@ test=(clang clang-tidy clang-format valgrind lintian chromium tmux)
 case "$purpose" in
   play) needed=("${play[@]}") ;;
   package) needed=("${play[@]}" "${package[@]}") ;;
+  rpm) needed=("${play[@]}" "${package[@]}" "${rpm[@]}") ;;
   web) needed=("${play[@]}" "${web[@]}") ;;
   quick) needed=("${play[@]}" "${quick[@]}") ;;
-  test) needed=("${play[@]}" "${package[@]}" "${web[@]}" "${quick[@]}" "${test[@]}") ;;
-  *) echo "usage: $0 [play|package|web|quick|test]" >&2; exit 2 ;;
+  test) needed=("${play[@]}" "${package[@]}" "${rpm[@]}" "${web[@]}" "${quick[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 [play|package|rpm|web|quick|test]" >&2; exit 2 ;;
 esac
 # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
 if [ "$purpose" = web ] || [ "$purpose" = test ]; then

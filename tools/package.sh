@@ -8,11 +8,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 format=${1:-deb}
 case "$format" in
-  deb) build=build/package layout=() ;;
-  rpm) build=build/package-rpm layout=(-DVOIDFARER_GAMES_DIR=bin -DVOIDFARER_DATA_DIR=share/voidfarer) ;;
+  deb) build=build/package tools=package layout=() ;;
+  rpm)
+    build=build/package-rpm tools=rpm
+    layout=(-DVOIDFARER_GAMES_DIR=bin -DVOIDFARER_DATA_DIR=share/voidfarer) ;;
   *) echo "usage: $0 [deb|rpm]" >&2; exit 2 ;;
 esac
-bash tools/dependencies.sh "package" >&2
+bash tools/dependencies.sh "$tools" >&2
 # Debian's own hardening, bind-now included, as its packages are built.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr "${layout[@]}" \

@@ -2,8 +2,8 @@
 # Builds the game and runs every test: the format check; the release (g++), clang and sanitize
 # (AddressSanitizer and UndefinedBehaviorSanitizer, which stop the run at the first report)
 # presets, each configured, built and tested; clang-tidy; the scripted games once more under
-# valgrind's memcheck; the Debian package; the web page, built with Emscripten, in headless
-# Chromium; and a minute of fuzzing whole games, which fails on any crash, hang, sanitizer report
+# valgrind's memcheck; the Debian package and the RPM; the web page, built with Emscripten, in
+# headless Chromium; and a minute of fuzzing whole games, which fails on any crash, hang, sanitizer report
 # or broken map.
 # With --quick, only the release preset is built and tested, which takes seconds.
 # JOBS (default: every core) is how many compilers and tests run at once.
@@ -53,6 +53,10 @@ VOIDFARER_GAME_WRAPPER="valgrind -q --error-exitcode=99 --leak-check=full --show
 # Where CI runs as root, the package is also installed, played and removed again.
 step "Debian package"
 python3 tests/release/check_package.py "$(bash tools/package.sh)"
+
+# As root, the RPM is also installed into a scratch root and played there.
+step "RPM"
+python3 tests/release/check_rpm.py "$(bash tools/package.sh rpm)"
 
 step "the web page in headless Chromium"
 bash tools/web.sh --build-only -DVOIDFARER_WERROR=ON \

@@ -48,10 +48,11 @@ class Report:
 
 def run(command, **options):
     """Runs a tool that must succeed; its failure ends the check with everything it said."""
-    result = subprocess.run(command, capture_output=True, text=True, **options)
+    result = subprocess.run(command, capture_output=True, **{"text": True, **options})
     if result.returncode != 0:
+        said = result.stdout + result.stderr
         sys.exit(f"{' '.join(command)} failed with status {result.returncode}:\n"
-                 f"{result.stdout}{result.stderr}")
+                 f"{said.decode('latin-1') if isinstance(said, bytes) else said}")
     return result
 
 
