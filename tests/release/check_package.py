@@ -21,7 +21,7 @@ import tempfile
 
 from release_check import (Report, check_compressed, check_file_list, check_names_instructions,
                            check_pages_instructions, check_same_instructions, check_stripped,
-                           project_version, run)
+                           project_version, run, unpack)
 
 FILES = {
     "usr/games/voidfarer": "-rwxr-xr-x",
@@ -150,7 +150,7 @@ def main():
     check_fields(report, package, version)
     paths = check_contents(report, package)
     with tempfile.TemporaryDirectory() as tree:
-        run(["dpkg-deb", "--extract", package, tree])
+        unpack(package, tree)
         check_unpacked(report, tree, version)
     check_lintian(report, package)
     installed = os.environ.get("CI") == "true" and os.geteuid() == 0

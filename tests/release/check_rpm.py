@@ -21,7 +21,7 @@ import tempfile
 
 from release_check import (SOURCE, Report, check_compressed, check_file_list,
                            check_names_instructions, check_pages_instructions,
-                           check_same_instructions, check_stripped, project_version, run)
+                           check_same_instructions, check_stripped, project_version, run, unpack)
 
 GAME = "usr/bin/voidfarer"
 INSTALLED_INSTRUCTIONS = "usr/share/voidfarer/voidfarer.doc"
@@ -78,8 +78,7 @@ def check_contents(report, package):
 
 def check_unpacked(report, package):
     with tempfile.TemporaryDirectory() as tree:
-        archive = run(["rpm2cpio", package], text=False).stdout
-        subprocess.run(["cpio", "-idm", "--quiet"], input=archive, cwd=tree, check=True)
+        unpack(package, tree)
         check_same_instructions(report, os.path.join(tree, INSTALLED_INSTRUCTIONS))
         check_compressed(report, os.path.join(tree, MANUAL_PAGE))
         check_names_instructions(report, os.path.join(tree, MANUAL_PAGE),

@@ -62,6 +62,15 @@ def project_version(source=SOURCE):
         return re.search(r"^project\(\w+ VERSION ([\d.]+)", lists.read(), re.M).group(1)
 
 
+def unpack(package, tree):
+    """Unpacks the files of a Debian package or an RPM into tree, as they would be installed."""
+    if package.endswith(".deb"):
+        run(["dpkg-deb", "--extract", package, tree])
+    else:
+        archive = run(["rpm2cpio", package], text=False).stdout
+        run(["cpio", "-idm", "--quiet"], input=archive, cwd=tree, text=False)
+
+
 def check_file_list(report, listed, files, folders):
     """A package holds exactly these files and folders, each of root's with its mode.
 
