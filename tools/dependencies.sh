@@ -6,6 +6,7 @@
 #   dependencies.sh web       that of play, and building and serving the web page
 #   dependencies.sh quick     that of play, and the release build's own tests
 #   dependencies.sh test      all of that, and every test (the default)
+#   dependencies.sh release   that, and packing a release (tools/release.sh)
 # Elsewhere it names the packages to install by hand and leaves the machine alone.
 set -euo pipefail
 purpose=${1:-test}
@@ -23,6 +24,8 @@ quick=(libgtest-dev faketime python3 mandoc groff-base)
 # clang with its runtimes builds the fuzz target; clang-tidy, clang-format, valgrind and lintian
 # check; the web page's tests drive Chromium, beside the console game in tmux.
 test=(clang clang-tidy clang-format valgrind lintian chromium tmux)
+# The Windows game is handed out as a zip.
+release=(zip)
 
 case "$purpose" in
   play) needed=("${play[@]}") ;;
@@ -31,10 +34,12 @@ case "$purpose" in
   web) needed=("${play[@]}" "${web[@]}") ;;
   quick) needed=("${play[@]}" "${quick[@]}") ;;
   test) needed=("${play[@]}" "${package[@]}" "${rpm[@]}" "${web[@]}" "${quick[@]}" "${test[@]}") ;;
-  *) echo "usage: $0 [play|package|rpm|web|quick|test]" >&2; exit 2 ;;
+  release) needed=("${play[@]}" "${package[@]}" "${rpm[@]}" "${web[@]}" "${quick[@]}" "${test[@]}"
+    "${release[@]}") ;;
+  *) echo "usage: $0 [play|package|rpm|web|quick|test|release]" >&2; exit 2 ;;
 esac
 # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
-if [ "$purpose" = web ] || [ "$purpose" = test ]; then
+if [ "$purpose" = web ] || [ "$purpose" = test ] || [ "$purpose" = release ]; then
   command -v npm >/dev/null || needed+=(npm)
 fi
 
@@ -60,6 +65,6 @@ install_missing() {
 }
 install_missing "${needed[@]}"
 # The sanitizer and fuzzer runtimes are packaged for each major version of clang.
-if [ "$purpose" = test ]; then
+if [ "$purpose" = test ] || [ "$purpose" = release ]; then
   install_missing "libclang-rt-$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p')-dev"
 fi

@@ -140,3 +140,12 @@ def check_pages_instructions(report, command, where, cwd=None, preexec_fn=None):
         context = "\n".join(f"    {line!r}" for line in paged[wrong:wrong + 3])
         report.fail(f"the game, run {where}, does not page its installed instructions: their "
                     f"line {wrong + 1} is {instructions[wrong]!r}, and it shows:\n{context}")
+
+
+if __name__ == "__main__":
+    import argparse
+
+    questions = argparse.ArgumentParser(description="Answers the release command's questions.")
+    questions.add_argument("question", choices=["version"], help="the project's version")
+    questions.parse_args()
+    print(project_version())
