@@ -59,10 +59,13 @@ python3 tests/release/check_archives.py windows "$dist/$zip_name.zip" build/wind
 step "the web page and its tests in headless Chromium"
 bash tools/web.sh --build-only -DVOIDFARER_NATIVE_GAME="$PWD/build/release/voidfarer"
 ctest --preset web
-tar --create --directory=build/web --transform="s,^site,voidfarer-$version-web," \
-  --sort=name --owner=0 --group=0 --numeric-owner --mode=u=rwX,go=rX --mtime="@$commit_time" \
-  site | gzip -9n >"$dist/voidfarer-$version-web.tar.gz"
-python3 tests/release/check_archives.py web "$dist/voidfarer-$version-web.tar.gz" build/web/site
+web=voidfarer-$version-web
+cp -r build/web/site "$staging/$web"
+# A static host serves files that anyone may read and nobody runs.
+find "$staging/$web" -type d -exec chmod 755 {} + -o -type f -exec chmod 644 {} +
+tar --create --directory="$staging" --sort=name --owner=0 --group=0 --numeric-owner \
+  --mtime="@$commit_time" "$web" | gzip -9n >"$dist/$web.tar.gz"
+python3 tests/release/check_archives.py web "$dist/$web.tar.gz" build/web/site
 
 step "the source"
 git archive --format=tar.gz --prefix="voidfarer-$version/" -o "$dist/voidfarer-$version.tar.gz" HEAD
