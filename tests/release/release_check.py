@@ -1,5 +1,6 @@
 """What the release checks share: the game's pager and commands as a player meets them, the
 scripted games, the tools every check runs, and the report that gathers a check's failures."""
+import argparse
 import glob
 import gzip
 import os
@@ -56,9 +57,9 @@ def run(command, **options):
     return result
 
 
-def project_version(source=SOURCE):
+def project_version():
     """The version every artifact carries, from the one place that gives it: CMake's project."""
-    with open(os.path.join(source, "CMakeLists.txt"), encoding="utf-8") as lists:
+    with open(os.path.join(SOURCE, "CMakeLists.txt"), encoding="utf-8") as lists:
         return re.search(r"^project\(\w+ VERSION ([\d.]+)", lists.read(), re.M).group(1)
 
 
@@ -143,8 +144,6 @@ def check_pages_instructions(report, command, where, cwd=None, preexec_fn=None):
 
 
 if __name__ == "__main__":
-    import argparse
-
     questions = argparse.ArgumentParser(description="Answers the release command's questions.")
     questions.add_argument("question", choices=["version"], help="the project's version")
     questions.parse_args()
