@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes one fuzz seed for each scripted game, so that the seeds play what the tests play.
+"""Writes one fuzz seed for each scripted game, so that the seeds play what the tests play; each
+case of a table of cases is a game of its own, with a seed of its own.
 
 Usage: seeds.py OUTPUT_DIR MAX_BYTES SCRIPT...
 A seed is what the fuzz target reads: the clock that seeds the script's galaxy, in seconds since
@@ -26,12 +27,12 @@ def main():
     output, max_bytes, scripts = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
     os.makedirs(output, exist_ok=True)
     for path in scripts:
-        data = seed(play.parse(path))
-        if len(data) > max_bytes:
-            continue
-        name = os.path.splitext(os.path.basename(path))[0]
-        with open(os.path.join(output, name), "wb") as out:
-            out.write(data)
+        for name, script in play.games(path):
+            data = seed(script)
+            if len(data) > max_bytes:
+                continue
+            with open(os.path.join(output, name), "wb") as out:
+                out.write(data)
 
 
 if __name__ == "__main__":

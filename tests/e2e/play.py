@@ -12,12 +12,22 @@ A script is a text file, one directive a line:
   @clock TIME      the frozen clock that seeds the galaxy (default 2026-01-01 00:00:00)
   @doc N           the working directory holds an instructions file of N lines "Line 1"...
   @status N        the exit status the game must end with (default 0)
+  @end-report N    the lines of the end report after its stardate must follow the last line
+                   matched: N Zorathi Battlecruisers left, and the final pause
+  @case NAME       starts a case of a table (NAME is one word)
+A script with cases is a table: each case is a game of its own, played with the directives before
+the first @case and then its own, and named after the script and the case (the case "course" of
+badinput_end_at.play is the game badinput_end_at_course). parse(path, case) reads one game, and
+games(path) every game of a script with its name.
+
+Usage: play.py GAME SCRIPT [CASE] plays the script's game, its case CASE, or every case in turn.
 The game runs in an empty temporary directory, with a time limit, so a hang fails the script.
 When the environment variable VOIDFARER_GAME_WRAPPER holds a command (for example
 "valgrind --error-exitcode=99 --leak-check=full"), the game runs under it, with a longer limit.
 """
 import glob
 import os
+import re
 import shlex
 import signal
 import subprocess
@@ -34,34 +44,76 @@ def raw_bytes(text):
     return text.encode("latin-1").decode("unicode_escape").encode("latin-1")
 
 
-def parse(path):
-    script = {"clock": "2026-01-01 00:00:00", "doc": None, "status": 0,
-              "input": bytearray(), "expect": []}
+def end_report(enemies_left):
+    return ["", f"There were {enemies_left} Zorathi Battlecruisers left at the",
+            " end of your mission.", "", "", "====Press [Enter] to continue ===="]
+
+
+def sections(path):
+    """The numbered directives before the first @case, and those of each case by its name."""
+    shared, table, current = [], {}, None
     with open(path, encoding="utf-8") as lines:
         for number, raw in enumerate(lines, 1):
             line = raw.rstrip("\n")
             if not line or line.startswith("#"):
                 continue
-            if line.startswith("<<"):
-                text = line[3:] if line.startswith("<< ") else line[2:]
-                script["input"] += raw_bytes(text)
-            elif line.startswith("@repeat "):
-                count, _, text = line[len("@repeat "):].partition(" ")
-                script["input"] += raw_bytes(text) * int(count)
-            elif line.startswith("<"):
-                script["input"] += (line[2:] if line.startswith("< ") else line[1:]).encode() + b"\n"
-            elif line.startswith((">", "|")):
-                text = line[2:] if len(line) > 1 and line[1] == " " else line[1:]
-                script["expect"].append((line[0], text, number))
-            elif line.startswith("@clock "):
-                script["clock"] = line[len("@clock "):]
-            elif line.startswith("@doc "):
-                script["doc"] = int(line[len("@doc "):])
-            elif line.startswith("@status "):
-                script["status"] = int(line[len("@status "):])
+            if line.startswith("@case "):
+                name = line[len("@case "):]
+                if not re.fullmatch(r"\w+", name) or name in table:
+                    sys.exit(f"{path}:{number}: the case needs a new one-word name: {line!r}")
+                current = table[name] = []
             else:
-                sys.exit(f"{path}:{number}: cannot read the directive {line!r}")
+                (shared if current is None else current).append((number, line))
+    return shared, table
+
+
+def build(path, directives):
+    script = {"clock": "2026-01-01 00:00:00", "doc": None, "status": 0,
+              "input": bytearray(), "expect": []}
+    for number, line in directives:
+        if line.startswith("<<"):
+            text = line[3:] if line.startswith("<< ") else line[2:]
+            script["input"] += raw_bytes(text)
+        elif line.startswith("@repeat "):
+            count, _, text = line[len("@repeat "):].partition(" ")
+            script["input"] += raw_bytes(text) * int(count)
+        elif line.startswith("<"):
+            script["input"] += (line[2:] if line.startswith("< ") else line[1:]).encode() + b"\n"
+        elif line.startswith((">", "|")):
+            text = line[2:] if len(line) > 1 and line[1] == " " else line[1:]
+            script["expect"].append((line[0], text, number))
+        elif line.startswith("@clock "):
+            script["clock"] = line[len("@clock "):]
+        elif line.startswith("@doc "):
+            script["doc"] = int(line[len("@doc "):])
+        elif line.startswith("@status "):
+            script["status"] = int(line[len("@status "):])
+        elif line.startswith("@end-report "):
+            script["expect"] += [("|", text, number)
+                                 for text in end_report(int(line[len("@end-report "):]))]
+        else:
+            sys.exit(f"{path}:{number}: cannot read the directive {line!r}")
     return script
+
+
+def parse(path, case=None):
+    """The game a script plays; in a table of cases, the one named."""
+    shared, table = sections(path)
+    if case is None and table:
+        sys.exit(f"{path} is a table: name one of its cases, {', '.join(table)}")
+    if case is not None and case not in table:
+        sys.exit(f"{path} has no case {case!r}")
+    return build(path, shared + (table[case] if table else []))
+
+
+def games(path):
+    """Every game a script plays, by its name: the script's own, or one for each case of a table."""
+    shared, table = sections(path)
+    stem = os.path.splitext(os.path.basename(path))[0]
+    if not table:
+        return [(stem, build(path, shared))]
+    return [(f"{stem}_{case}", build(path, shared + directives))
+            for case, directives in table.items()]
 
 
 def run(executable, script):
@@ -117,22 +169,34 @@ def check(script, result):
     return failures
 
 
-def main():
-    executable, path = sys.argv[1], sys.argv[2]
-    script = parse(path)
+def passes(executable, label, script):
     try:
         result = run(executable, script)
     except subprocess.TimeoutExpired:
-        sys.exit(f"{path}: the game did not end within {TIME_LIMIT_SECONDS} s")
+        print(f"{label}: the game did not end within {TIME_LIMIT_SECONDS} s")
+        return False
     failures = check(script, result)
     if failures:
-        print(f"{path}: FAILED")
+        print(f"{label}: FAILED")
         for failure in failures:
             print("  " + failure)
         if result.stderr:
             print("  stderr:\n" + result.stderr.decode("latin-1"))
+        return False
+    print(f"{label}: passed")
+    return True
+
+
+def main():
+    if len(sys.argv) not in (3, 4):
+        sys.exit("usage: play.py GAME SCRIPT [CASE]")
+    executable, path, chosen = sys.argv[1], sys.argv[2], sys.argv[3:]
+    cases = chosen or list(sections(path)[1]) or [None]
+    # Every case is played, so that one run reports every failing case of a table.
+    results = [passes(executable, path if case is None else f"{path} {case}", parse(path, case))
+               for case in cases]
+    if not all(results):
         sys.exit(1)
-    print(f"{path}: passed")
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/GameFixture.h"
 
 static void PrintTo(const TrackOutcome outcome, std::ostream* out) {
@@ -33,7 +34,8 @@ struct MoveCase {
     Location sector;
     double course;
     int steps;
-    Location starAt;  // (0, 0): no star
+    SectorContent obstacle;
+    Location obstacleAt;
     TrackOutcome outcome;
     Location hit;
     Location endQuadrant;
@@ -58,9 +60,11 @@ constexpr TrackOutcome LEFT_QUADRANT = TrackOutcome::LeftQuadrant;
 // Held at the galaxy's edge.
 constexpr TrackOutcome HELD = TrackOutcome::StoppedAtPerimeter;
 
-template <typename Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
+// A case's one object on the map, if it has one.
+void placeObstacle(SectorMap& sectors, const SectorContent obstacle, const Location& at) {
+    if (obstacle != SectorContent::Empty) {
+        sectors.cellAt(at) = obstacle;
+    }
 }
 
 }  // namespace
@@ -71,9 +75,7 @@ class TorpedoTrackTest : public GameFixture, public ::testing::WithParamInterfac
 TEST_P(TorpedoTrackTest, PrintsItsStepsAndStopsAtTheFirstObject) {
     const TorpedoCase& c = GetParam();
     placeShip(Location(4, 4), c.start);
-    if (c.obstacle != SectorContent::Empty) {
-        sectors().cellAt(c.obstacleAt) = c.obstacle;
-    }
+    placeObstacle(sectors(), c.obstacle, c.obstacleAt);
     Location torpedo = ship().location;
     std::ostringstream out;
 
@@ -123,9 +125,7 @@ TEST_P(ShipMoveTest, KeepsItsMarkAndCrossesOrStopsAtTheEdge) {
     const MoveCase& c = GetParam();
     placeShip(c.quadrant, c.sector);
     SectorMap& start = sectors();
-    if (!c.starAt.isOutside()) {
-        addStar(c.starAt);
-    }
+    placeObstacle(start, c.obstacle, c.obstacleAt);
 
     const TrackResult result = start.moveShip(ship(), c.course, c.steps);
 
@@ -139,38 +139,50 @@ TEST_P(ShipMoveTest, KeepsItsMarkAndCrossesOrStopsAtTheEdge) {
     if (c.endSector != c.sector || c.endQuadrant != c.quadrant) {
         EXPECT_EQ(start.cellAt(c.sector), SectorContent::Empty);
     }
-    if (!c.starAt.isOutside()) {
-        EXPECT_EQ(start.cellAt(c.starAt), SectorContent::Star);
+    if (c.obstacle != SectorContent::Empty) {
+        EXPECT_EQ(start.cellAt(c.obstacleAt), c.obstacle);
     }
     EXPECT_EQ(output(), "");
 }
 
 // clang-format off
 const MoveCase MOVE_CASES[] = {
-    // name, quadrant, sector, course, steps, star; outcome, hit, end quadrant, end sector
-    {"NoSteps", {4, 4}, {5, 5}, 1, 0, {}, CLEAR, {}, {4, 4}, {5, 5}},
-    {"EveryStepClear", {4, 4}, {5, 5}, 8, 3, {}, CLEAR, {}, {4, 4}, {8, 8}},
-    // The ship stays marked in front of the star.
-    {"StoppedBeforeAStar", {4, 4}, {5, 5}, 7, 3, {7, 5}, HIT_STAR, {7, 5}, {4, 4}, {6, 5}},
-    {"StarOnTheFirstStep", {4, 4}, {5, 5}, 5, 4, {5, 4}, HIT_STAR, {5, 4}, {4, 4}, {5, 5}},
+    // name, quadrant, sector, course, steps, obstacle, at; outcome, hit, end quadrant, end sector
+    {"NoSteps", {4, 4}, {5, 5}, 1, 0, NOTHING, {}, CLEAR, {}, {4, 4}, {5, 5}},
+    {"EveryStepClear", {4, 4}, {5, 5}, 8, 3, NOTHING, {}, CLEAR, {}, {4, 4}, {8, 8}},
+    // The ship stays marked in front of whatever stops it.
+    {"StoppedBeforeAStar", {4, 4}, {5, 5}, 7, 3, STAR, {7, 5}, HIT_STAR, {7, 5}, {4, 4}, {6, 5}},
+    {"StoppedBeforeAnEnemyShip", {4, 4}, {5, 5}, 7, 3, ENEMY, {7, 5}, HIT_ENEMY, {7, 5},
+     {4, 4}, {6, 5}},
+    {"StoppedBeforeAStarbase", {4, 4}, {5, 5}, 1, 3, STARBASE, {5, 7}, HIT_STARBASE, {5, 7},
+     {4, 4}, {5, 6}},
+    {"StarOnTheFirstStep", {4, 4}, {5, 5}, 5, 4, STAR, {5, 4}, HIT_STAR, {5, 4}, {4, 4}, {5, 5}},
     // The fall-back is the position held before the step, not one recomputed from it.
-    {"SlantingStepBack", {4, 4}, {5, 4}, 2.009, 3, {4, 4}, HIT_STAR, {4, 4}, {4, 4}, {5, 4}},
+    {"SlantingStepBack", {4, 4}, {5, 4}, 2.009, 3, STAR, {4, 4}, HIT_STAR, {4, 4}, {4, 4},
+     {5, 4}},
     // Off the top on the first step: the whole move counts, and the column is kept.
-    {"IntoTheQuadrantAbove", {4, 4}, {1, 8}, 3, 8, {}, LEFT_QUADRANT, {}, {3, 4}, {1, 8}},
-    {"IntoTheQuadrantRight", {4, 4}, {4, 6}, 1, 8, {}, LEFT_QUADRANT, {}, {4, 5}, {4, 6}},
-    {"HeldAtTheTop", {1, 4}, {2, 4}, 3, 5, {}, HELD, {}, {1, 4}, {1, 4}},
-    {"HeldAtTheBottom", {8, 2}, {8, 3}, 7, 1, {}, HELD, {}, {8, 2}, {7, 3}},
-    {"HeldInTheCornerSlanting", {1, 1}, {2, 3}, 4, 2, {}, HELD, {}, {1, 1}, {1, 1}},
-    {"HeldAtTheTopSlanting", {1, 1}, {1, 2}, 1.5, 4, {}, HELD, {}, {1, 1}, {1, 6}},
-    // Held on a star's sector: the ship stays where its track left the grid.
-    {"HeldOntoAStar", {8, 2}, {8, 3}, 7, 1, {7, 3}, HELD, {}, {8, 2}, {8, 3}},
-    {"HeldOntoAStarSlanting", {1, 1}, {1, 2}, 1.5, 4, {1, 6}, HELD, {}, {1, 1}, {1, 2}},
-    {"HeldOntoAStarOffItsTrack", {8, 1}, {6, 2}, 7.5, 4, {7, 4}, HELD, {}, {8, 1}, {8, 3}},
-    {"HeldAtTheRight", {5, 8}, {3, 8}, 1, 2, {}, HELD, {}, {5, 8}, {3, 7}},
-    {"HeldAtTheLeftOnItsOwnSector", {2, 1}, {6, 1}, 5, 3, {}, HELD, {}, {2, 1}, {6, 1}},
+    {"IntoTheQuadrantAbove", {4, 4}, {1, 8}, 3, 8, NOTHING, {}, LEFT_QUADRANT, {}, {3, 4},
+     {1, 8}},
+    {"IntoTheQuadrantRight", {4, 4}, {4, 6}, 1, 8, NOTHING, {}, LEFT_QUADRANT, {}, {4, 5},
+     {4, 6}},
+    {"HeldAtTheTop", {1, 4}, {2, 4}, 3, 5, NOTHING, {}, HELD, {}, {1, 4}, {1, 4}},
+    {"HeldAtTheBottom", {8, 2}, {8, 3}, 7, 1, NOTHING, {}, HELD, {}, {8, 2}, {7, 3}},
+    {"HeldInTheCornerSlanting", {1, 1}, {2, 3}, 4, 2, NOTHING, {}, HELD, {}, {1, 1}, {1, 1}},
+    {"HeldAtTheTopSlanting", {1, 1}, {1, 2}, 1.5, 4, NOTHING, {}, HELD, {}, {1, 1}, {1, 6}},
+    // Held on an occupied sector: the ship stays where its track left the grid, and whatever
+    // holds that sector keeps it.
+    {"HeldOntoAStar", {8, 2}, {8, 3}, 7, 1, STAR, {7, 3}, HELD, {}, {8, 2}, {8, 3}},
+    {"HeldOntoAnEnemyShip", {8, 2}, {8, 3}, 7, 1, ENEMY, {7, 3}, HELD, {}, {8, 2}, {8, 3}},
+    {"HeldOntoAStarbase", {5, 8}, {3, 8}, 1, 2, STARBASE, {3, 7}, HELD, {}, {5, 8}, {3, 8}},
+    {"HeldOntoAStarSlanting", {1, 1}, {1, 2}, 1.5, 4, STAR, {1, 6}, HELD, {}, {1, 1}, {1, 2}},
+    {"HeldOntoAStarOffItsTrack", {8, 1}, {6, 2}, 7.5, 4, STAR, {7, 4}, HELD, {}, {8, 1}, {8, 3}},
+    {"HeldAtTheRight", {5, 8}, {3, 8}, 1, 2, NOTHING, {}, HELD, {}, {5, 8}, {3, 7}},
+    {"HeldAtTheLeftOnItsOwnSector", {2, 1}, {6, 1}, 5, 3, NOTHING, {}, HELD, {}, {2, 1}, {6, 1}},
     // Held on one axis while the other crosses into the next quadrant.
-    {"HeldAtTheBottomRowIntoTheNextQuadrant", {8, 1}, {7, 8}, 8, 1, {}, HELD, {}, {8, 2}, {7, 1}},
-    {"HeldAtTheTopIntoTheNextQuadrant", {1, 4}, {1, 4}, 2, 8, {}, HELD, {}, {1, 5}, {1, 4}},
+    {"HeldAtTheBottomRowIntoTheNextQuadrant", {8, 1}, {7, 8}, 8, 1, NOTHING, {}, HELD, {},
+     {8, 2}, {7, 1}},
+    {"HeldAtTheTopIntoTheNextQuadrant", {1, 4}, {1, 4}, 2, 8, NOTHING, {}, HELD, {}, {1, 5},
+     {1, 4}},
 };
 // clang-format on
 

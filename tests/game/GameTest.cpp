@@ -184,13 +184,32 @@ TEST_F(GameTest, TheOrdersGiveTheDeadlineAndTheStarbasesInNumber) {
         int days;
         Location quadrant;
         const char* region;
+        // The orders' lines that change from game to game.
+        const char* enemiesLine;
+        const char* deadlineLine;
+        const char* starbasesLine;
     };
     // clang-format off
     const Case cases[] = {
-        {1, 2100, 7, 13, 4, 32, Location(2, 8), "Deneb"},     // the drawn length stands
-        {20, 4000, 9, 15, 1, 34, Location(3, 4), "Procyon"},
-        {5, 2500, 1, 29, 5, 30, Location(3, 8), "Capella"},   // more enemy ships than 26 days
-        {12, 3200, 6, 31, 1, 31, Location(6, 8), "Regulus"},  // as many enemy ships as 31 days
+        // The drawn length stands.
+        {1, 2100, 7, 13, 4, 32, Location(2, 8), "Deneb",
+         "   Destroy the 13 Zorathi warships which have invaded",
+         " on stardate 2132. This gives you 32 days. There are",
+         "4 starbases in the galaxy for resupplying your ship."},
+        {20, 4000, 9, 15, 1, 34, Location(3, 4), "Procyon",
+         "   Destroy the 15 Zorathi warships which have invaded",
+         " on stardate 4034. This gives you 34 days. There is",
+         "1 starbase in the galaxy for resupplying your ship."},
+        // More enemy ships than 26 days.
+        {5, 2500, 1, 29, 5, 30, Location(3, 8), "Capella",
+         "   Destroy the 29 Zorathi warships which have invaded",
+         " on stardate 2530. This gives you 30 days. There are",
+         "5 starbases in the galaxy for resupplying your ship."},
+        // As many enemy ships as 31 days.
+        {12, 3200, 6, 31, 1, 31, Location(6, 8), "Regulus",
+         "   Destroy the 31 Zorathi warships which have invaded",
+         " on stardate 3231. This gives you 31 days. There is",
+         "1 starbase in the galaxy for resupplying your ship."},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -212,15 +231,10 @@ TEST_F(GameTest, TheOrdersGiveTheDeadlineAndTheStarbasesInNumber) {
         EXPECT_EQ(game().getStardate(), start);
         EXPECT_EQ(game().getEndStardate(), start + c.days);
         EXPECT_EQ(galaxy().getTotalEnemies(), c.enemies);
-        const bool several = c.starbases > 1;
         const std::string orders =
-            "Your orders are as follows:\n\n   Destroy the " + std::to_string(c.enemies) +
-            " Zorathi warships which have invaded\n the galaxy before they can attack Sovranalia "
-            "Headquarters\n on stardate " +
-            std::to_string(start + c.days) + ". This gives you " + std::to_string(c.days) +
-            " days. There " + (several ? "are" : "is") + "\n" + std::to_string(c.starbases) +
-            " starbase" + (several ? "s" : "") + " in the galaxy for resupplying your ship.\n\n" +
-            PAUSE_LINE;
+            "Your orders are as follows:\n\n" + std::string(c.enemiesLine) +
+            "\n the galaxy before they can attack Sovranalia Headquarters\n" + c.deadlineLine +
+            "\n" + c.starbasesLine + "\n\n" + PAUSE_LINE;
         const std::string printed = output();
         const std::string mission =
             "\nYour mission begins with your starship located\nin the "

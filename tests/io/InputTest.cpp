@@ -8,12 +8,11 @@
 #include "io/Input.h"
 #include "io/InputBuffer.h"
 #include "support/GameFixture.h"
+#include "support/ScreenText.h"
 
 using InputTest = GameFixture;
 
 namespace {
-
-const std::string PAUSE_LINE = "\n====Press [Enter] to continue ====\n";
 
 // What the player typed after the pauses, as the next read of the game would find it.
 std::string restOfInput() {

@@ -1,7 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/GameFixture.h"
+#include "support/ScreenText.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ TEST_P(CourseEntryTest, AcceptsCoursesFromOneUpToNineOrReportsThemIncorrect) {
 
     EXPECT_EQ(ship().getEngines().getCourse("Lt. Tamo"), c.course);
 
-    std::vector<std::string> expected = {"Course (1-9): "};
+    std::vector<std::string> expected = {COURSE_PROMPT};
     if (c.course == 0) {
         expected.insert(expected.end(), {"Lt. Tamo reports:", "  Incorrect course data, sir!", ""});
     }
@@ -38,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CourseCase{"JustBelowOne", "0.99\n", 0}, CourseCase{"Negative", "-1\n", 0},
                       CourseCase{"JustAboveNine", "9.01\n", 0}, CourseCase{"Word", "north\n", 0},
                       CourseCase{"EndOfInput", "", 0}),
-    [](const ::testing::TestParamInfo<CourseCase>& info) { return info.param.name; });
+    caseName<CourseCase>);
 
 using CourseEntryDialogueTest = GameFixture;
 
@@ -47,7 +49,7 @@ TEST_F(CourseEntryDialogueTest, TheCallingDeviceNamesTheOfficer) {
 
     EXPECT_EQ(ship().getTorpedos().getCourse("Ensign Dorrin"), 0);
 
-    EXPECT_EQ(outputLines(), (std::vector<std::string>{"Course (1-9): ", "Ensign Dorrin reports:",
+    EXPECT_EQ(outputLines(), (std::vector<std::string>{COURSE_PROMPT, "Ensign Dorrin reports:",
                                                        "  Incorrect course data, sir!", ""}));
 }
 
@@ -64,8 +66,8 @@ TEST_F(CourseEntryDialogueTest, RefusedWordIsTheNextCommand) {
 
     EXPECT_TRUE(game().playTurn());
     EXPECT_EQ(outputLines(),
-              (std::vector<std::string>{"Command? Course (1-9): ", "Lt. Tamo reports:",
-                                        "  Incorrect course data, sir!", ""}));
+              (std::vector<std::string>{"Command? " + COURSE_PROMPT,
+                                        "Lt. Tamo reports:", "  Incorrect course data, sir!", ""}));
     EXPECT_TRUE(game().playTurn());
     const std::vector<std::string> lines = outputLines();
     ASSERT_FALSE(lines.empty());

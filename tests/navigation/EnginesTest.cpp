@@ -9,7 +9,6 @@
 namespace {
 
 const std::string EMPTY_ROW = " .  .  .  .  .  .  .  . ";
-const std::string COURSE_PROMPT = "Course (1-9): ";
 const std::string WARP_PROMPT = "Warp Factor (0-8): ";
 
 const Lines PERIMETER_REPORT = {

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         DialogueCase{"WordWithShieldsUp", 2500, 500, "lots\n", unchanged, 2500, 500},
         DialogueCase{"TooBigForAnInteger", 2500, 500, "99999999999\n", unchanged, 2500, 500},
         DialogueCase{"EndOfInput", 2500, 500, "", unchanged, 2500, 500}),
-    [](const ::testing::TestParamInfo<DialogueCase>& info) { return info.param.name; });
+    caseName<DialogueCase>);
 
 using ShieldsTest = GameFixture;
 

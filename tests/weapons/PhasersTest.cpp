@@ -4,6 +4,7 @@
 
 #include "galaxy/Galaxy.h"
 #include "ship/Ship.h"
+#include "support/CaseName.h"
 #include "support/EnemyExpectations.h"
 #include "support/GameFixture.h"
 #include "support/Lines.h"
@@ -66,11 +67,14 @@ TEST_F(PhasersTest, SplitsTheUnitsEvenlyAndLosesTheRemainder) {
 }
 
 struct DistanceCase {
+    const char* name;
     Location sector;
     std::string shown;
     std::string typed;
     int hit;  // The units per enemy ship divided by the distance, two and a half times.
 };
+
+void PrintTo(const DistanceCase& c, std::ostream* out) { *out << c.name; }
 
 class PhaserDistanceTest : public PhasersTest,
                            public ::testing::WithParamInterface<DistanceCase> {};
@@ -90,17 +94,22 @@ TEST_P(PhaserDistanceTest, DividesTheShareByTheWholeDistance) {
 INSTANTIATE_TEST_SUITE_P(Sectors, PhaserDistanceTest,
                          ::testing::Values(
                              // The square root of 2 is cut to 1.
-                             DistanceCase{Location(5, 5), "(5, 5)", "60", 150},
+                             DistanceCase{"Diagonal", Location(5, 5), "(5, 5)", "60", 150},
                              // 3 rows and 4 columns away.
-                             DistanceCase{Location(1, 8), "(1, 8)", "100", 50},
+                             DistanceCase{"FiveAway", Location(1, 8), "(1, 8)", "100", 50},
                              // A share smaller than the distance does nothing.
-                             DistanceCase{Location(1, 8), "(1, 8)", "4", 0}));
+                             DistanceCase{"ShareBelowTheDistance", Location(1, 8), "(1, 8)", "4",
+                                          0}),
+                         caseName<DistanceCase>);
 
 struct BoundCase {
+    const char* name;
     double draw;  // 12 units fired at the ship next to the own: 2 + draw times that
     int hit;
     bool stands;
 };
+
+void PrintTo(const BoundCase& c, std::ostream* out) { *out << c.name; }
 
 class PhaserBoundTest : public PhasersTest, public ::testing::WithParamInterface<BoundCase> {};
 
@@ -118,7 +127,9 @@ TEST_P(PhaserBoundTest, AHitOfFifteenPercentOfTheEnemyEnergyStands) {
 
 // 0.15 x 200 = 30.
 INSTANTIATE_TEST_SUITE_P(EnemyOf200, PhaserBoundTest,
-                         ::testing::Values(BoundCase{0.55, 30, true}, BoundCase{0.45, 29, false}));
+                         ::testing::Values(BoundCase{"AtTheBound", 0.55, 30, true},
+                                           BoundCase{"BelowTheBound", 0.45, 29, false}),
+                         caseName<BoundCase>);
 
 TEST_F(PhasersTest, AnEnemyShipLeftAtZeroFliesOnAndFires) {
     // 20 units next to the ship hit with 50, all the enemy ship has. Its shot of 0 still takes
@@ -177,11 +188,14 @@ TEST_F(PhasersTest, DamagedComputerPaysInFullButFiresPart) {
 }
 
 struct RefusalCase {
+    const char* name;
     std::string typed;
     int reserve;
     Lines report;
     std::string leftUnread;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 class PhaserRefusalTest : public PhasersTest, public ::testing::WithParamInterface<RefusalCase> {};
 
@@ -203,10 +217,12 @@ TEST_P(PhaserRefusalTest, FiresNothingAndTheEnemyShipsStillFire) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, PhaserRefusalTest,
-    ::testing::Values(RefusalCase{"0", 3000, {}, ""}, RefusalCase{"-5", 3000, {}, ""},
-                      // The unread word becomes the next command.
-                      RefusalCase{"srs", 3000, {}, "srs"},
-                      RefusalCase{"1001", 1000, {"Not enough energy available.", ""}, ""}));
+    ::testing::Values(
+        RefusalCase{"Nothing", "0", 3000, {}, ""}, RefusalCase{"Negative", "-5", 3000, {}, ""},
+        // The unread word becomes the next command.
+        RefusalCase{"Word", "srs", 3000, {}, "srs"},
+        RefusalCase{"MoreThanTheReserve", "1001", 1000, {"Not enough energy available.", ""}, ""}),
+    caseName<RefusalCase>);
 
 TEST_F(PhasersTest, TheWholeReserveCanBeFired) {
     setEnergy(1000);

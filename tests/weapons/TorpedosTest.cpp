@@ -6,10 +6,10 @@
 #include "support/EnemyExpectations.h"
 #include "support/GameFixture.h"
 #include "support/Lines.h"
+#include "support/ScreenText.h"
 
 namespace {
 
-const Lines COURSE_PROMPT = {"Course (1-9): "};
 const Lines MISSED = {"Torpedo Missed", ""};
 
 }  // namespace
@@ -47,9 +47,9 @@ TEST_F(TorpedosTest, ARefusedCourseSpendsNothing) {
 
         EXPECT_TRUE(command("TOR", typed + "\n"));
 
-        EXPECT_EQ(
-            outputLines(),
-            (COURSE_PROMPT + Lines{"Ensign Dorrin reports:", "  Incorrect course data, sir!", ""}));
+        EXPECT_EQ(outputLines(),
+                  (Lines{COURSE_PROMPT} +
+                   Lines{"Ensign Dorrin reports:", "  Incorrect course data, sir!", ""}));
         EXPECT_EQ(torpedoes(), 10);
         EXPECT_EQ(ship().getEnergy(), 3000);
         EXPECT_EQ(enemy.getEnergy(), 300);
@@ -76,7 +76,7 @@ TEST_F(TorpedosTest, AMissPrintsTheTrackToTheEdgeAndStillSpendsOne) {
 
         EXPECT_TRUE(command("TOR", c.course + "\n"));
 
-        EXPECT_EQ(outputLines(), COURSE_PROMPT + c.track + MISSED);
+        EXPECT_EQ(outputLines(), Lines{COURSE_PROMPT} + c.track + MISSED);
         EXPECT_EQ(torpedoes(), before - 1);
         EXPECT_EQ(ship().getEnergy(), energy - 2);
         EXPECT_EQ(ship().location, c.from);
@@ -90,8 +90,8 @@ TEST_F(TorpedosTest, AnEnemyShipInThePathIsDestroyedWhateverItsEnergy) {
 
     EXPECT_TRUE(command("TOR", "1\n"));
 
-    EXPECT_EQ(outputLines(),
-              (COURSE_PROMPT + Lines{"   4, 5", "   4, 6", "*** Zorathi Destroyed ***", ""}));
+    EXPECT_EQ(outputLines(), (Lines{COURSE_PROMPT} +
+                              Lines{"   4, 5", "   4, 6", "*** Zorathi Destroyed ***", ""}));
     EXPECT_EQ(sectors().cellAt(Location(4, 6)), SectorContent::Empty);
     EXPECT_EQ(shipQuadrant().getEnemyCount(), 1);
     EXPECT_EQ(galaxy().getTotalEnemies(), 2);
@@ -109,7 +109,7 @@ TEST_F(TorpedosTest, AStarAbsorbsTheTorpedoAndShieldsTheEnemyShipBehindIt) {
     EXPECT_TRUE(command("TOR", "1\n"));
 
     EXPECT_EQ(outputLines(),
-              (COURSE_PROMPT +
+              (Lines{COURSE_PROMPT} +
                Lines{"   4, 5", "   4, 6", "Star at (4, 6) absorbed torpedo energy.", ""}));
     EXPECT_EQ(sectors().cellAt(Location(4, 6)), SectorContent::Star);
     EXPECT_EQ(sectors().cellAt(Location(4, 7)), SectorContent::Enemy);
@@ -123,7 +123,8 @@ TEST_F(TorpedosTest, AReserveOfOneUnitGoesBelowZero) {
 
     EXPECT_TRUE(command("TOR", "3\n"));
 
-    EXPECT_EQ(outputLines(), (COURSE_PROMPT + Lines{"   3, 4", "   2, 4", "   1, 4"} + MISSED));
+    EXPECT_EQ(outputLines(),
+              (Lines{COURSE_PROMPT} + Lines{"   3, 4", "   2, 4", "   1, 4"} + MISSED));
     EXPECT_EQ(ship().getEnergy(), -1);
     EXPECT_EQ(torpedoes(), 9);
 }
@@ -148,12 +149,12 @@ TEST_F(TorpedoStarbaseTest, DestroyingOneOfSeveralThreatensCourtMartial) {
 
     EXPECT_TRUE(command("TOR", "1\n"));
 
-    EXPECT_EQ(
-        outputLines(),
-        (COURSE_PROMPT + Lines{"   4, 5", "*** Starbase Destroyed ***",
-                               "Navarchia Command reviewing your record to consider",
-                               "court martial!", "", "12 unit hit on Valkoranth from sector (7, 7)",
-                               "    <Shields down to 38 units>", ""}));
+    EXPECT_EQ(outputLines(),
+              (Lines{COURSE_PROMPT} + Lines{"   4, 5", "*** Starbase Destroyed ***",
+                                            "Navarchia Command reviewing your record to consider",
+                                            "court martial!", "",
+                                            "12 unit hit on Valkoranth from sector (7, 7)",
+                                            "    <Shields down to 38 units>", ""}));
     EXPECT_FALSE(ship().isDocked());
     EXPECT_EQ(sectors().cellAt(Location(4, 5)), SectorContent::Empty);
     EXPECT_EQ(shipQuadrant().getStarbaseCount(), 0);
@@ -163,11 +164,11 @@ TEST_F(TorpedoStarbaseTest, DestroyingOneOfSeveralThreatensCourtMartial) {
 TEST_F(TorpedoStarbaseTest, DestroyingTheLastCostsTheCommand) {
     EXPECT_FALSE(command("TOR", "1\n"));
 
-    EXPECT_EQ(
-        outputLines(),
-        (COURSE_PROMPT + Lines{"   4, 5", "*** Starbase Destroyed ***", "That does it, Captain!!",
-                               "You are hereby relieved of command",
-                               "and sentanced to 99 stardates of hard", "labor on Cygnus 12!!"}));
+    EXPECT_EQ(outputLines(),
+              (Lines{COURSE_PROMPT} +
+               Lines{"   4, 5", "*** Starbase Destroyed ***", "That does it, Captain!!",
+                     "You are hereby relieved of command", "and sentanced to 99 stardates of hard",
+                     "labor on Cygnus 12!!"}));
     EXPECT_FALSE(ship().isDocked());
     EXPECT_EQ(galaxy().getTotalStarbases(), 0);
     EXPECT_EQ(sectors().getEnemies().front().getEnergy(), 20);
