@@ -22,9 +22,9 @@ INSTRUCTIONS = os.path.join(SOURCE, "voidfarer.doc")
 
 
 def scripted_games(pattern):
-    """The scripted games tests/e2e/PATTERN.play by name, as their own player reads them."""
+    """The games of the scripts tests/e2e/PATTERN.play by name, as their own player reads them."""
     paths = sorted(glob.glob(os.path.join(SOURCE, "tests", "e2e", pattern + ".play")))
-    return {os.path.basename(path)[:-len(".play")]: play.parse(path) for path in paths}
+    return {name: script for path in paths for name, script in play.games(path)}
 
 
 class Report:
