@@ -12,13 +12,10 @@
 #include "game/Random.h"
 #include "io/Clock.h"
 #include "io/Input.h"
+#include "io/InstalledFile.h"
 #include "io/RegularFile.h"
 #ifdef VOIDFARER_CHECK_MAP
 #include "galaxy/MapInvariants.h"
-#endif
-
-#ifndef VOIDFARER_INSTALLED_DOC
-#define VOIDFARER_INSTALLED_DOC ""
 #endif
 
 Game theGame;
@@ -76,7 +73,7 @@ void pageText(const std::string& text) {
 void showInstructions() {
     std::optional<std::string> text = readRegularFile(instructionsFileName, LARGEST_INSTRUCTIONS);
     if (!text) {
-        text = readRegularFile(VOIDFARER_INSTALLED_DOC, LARGEST_INSTRUCTIONS);
+        text = readRegularFile(installedFile(instructionsFileName).c_str(), LARGEST_INSTRUCTIONS);
     }
     if (text) {
         pageText(*text);

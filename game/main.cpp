@@ -1,12 +1,7 @@
-#include <unistd.h>
-
 #include "game/PlayGame.h"
-#include "io/DescriptorSink.h"
-#include "io/DescriptorSource.h"
+#include "io/StandardStreams.h"
 
 int main() {
-    DescriptorSource standardInput(STDIN_FILENO);
-    DescriptorSink standardOutput(STDOUT_FILENO);
-    playGame(standardInput, standardOutput);
+    playGame(standardInput(), standardOutput());
     return 0;
 }
