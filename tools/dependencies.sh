@@ -24,6 +24,9 @@ quick=(libgtest-dev faketime python3 mandoc groff-base)
 # clang with its runtimes builds the fuzz target; clang-tidy, clang-format, valgrind and lintian
 # check; the web page's tests drive Chromium, beside the console game in tmux.
 test=(clang clang-tidy clang-format valgrind lintian chromium tmux)
+# MinGW-w64, in its POSIX threads flavour, cross-builds the Windows game, which runs here under
+# Wine.
+windows=(g++-mingw-w64-x86-64-posix wine64)
 # The Windows game is handed out as a zip.
 release=(zip)
 
@@ -33,9 +36,10 @@ case "$purpose" in
   rpm) needed=("${play[@]}" "${package[@]}" "${rpm[@]}") ;;
   web) needed=("${play[@]}" "${web[@]}") ;;
   quick) needed=("${play[@]}" "${quick[@]}") ;;
-  test) needed=("${play[@]}" "${package[@]}" "${rpm[@]}" "${web[@]}" "${quick[@]}" "${test[@]}") ;;
+  test) needed=("${play[@]}" "${package[@]}" "${rpm[@]}" "${web[@]}" "${quick[@]}" "${test[@]}"
+    "${windows[@]}") ;;
   release) needed=("${play[@]}" "${package[@]}" "${rpm[@]}" "${web[@]}" "${quick[@]}" "${test[@]}"
-    "${release[@]}") ;;
+    "${windows[@]}" "${release[@]}") ;;
   *) echo "usage: $0 [play|package|rpm|web|quick|test|release]" >&2; exit 2 ;;
 esac
 # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.

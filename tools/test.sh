@@ -3,8 +3,8 @@
 # (AddressSanitizer and UndefinedBehaviorSanitizer, which stop the run at the first report)
 # presets, each configured, built and tested; clang-tidy; the scripted games once more under
 # valgrind's memcheck; the Debian package and the RPM; the web page, built with Emscripten, in
-# headless Chromium; the same galaxies played on every build; and a minute of fuzzing whole
-# games, which fails on any crash, hang, sanitizer report or broken map.
+# headless Chromium; the Windows game under Wine; the same galaxies played on every build; and
+# a minute of fuzzing whole games, which fails on any crash, hang, sanitizer report or broken map.
 # With --quick, only the release preset is built and tested, which takes seconds.
 # JOBS (default: every core) is how many compilers and tests run at once.
 set -euo pipefail
@@ -64,6 +64,9 @@ step "the web page in headless Chromium"
 bash tools/web.sh --build-only -DVOIDFARER_WERROR=ON \
   -DVOIDFARER_NATIVE_GAME="$(pwd)/build/release/voidfarer"
 ctest --preset web
+
+step "the Windows game under Wine"
+cmake --workflow --preset windows
 
 step "the same galaxy on every build"
 python3 tests/release/check_same_galaxy.py --linux build/release/voidfarer --deb "$deb" \
