@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Plays one scripted game on the Linux game and on the Windows game, and checks that both give
-the same standard output byte for byte, the same standard error and the same exit status, the
-one the script expects.
+"""Plays a scripted game, or each game of a table of cases, on the Linux game and on the Windows
+game, and checks that both give the same standard output byte for byte, the same standard error
+and the same exit status, the one the script expects.
 
 Usage: same_output.py LINUX_GAME WINDOWS_GAME SCRIPT, where WINDOWS_GAME runs as a Linux program
 would, such as build/windows/voidfarer-wine. Each game runs in an empty directory of its own,
@@ -37,9 +37,7 @@ def first_difference(one, other):
     return f"byte {where}: {one[start:where + 40]!r}\n  against {other[start:where + 40]!r}"
 
 
-def main():
-    linux_game, windows_game, path = sys.argv[1:4]
-    script = play.parse(path)
+def differences(linux_game, windows_game, script):
     linux, windows = run(linux_game, script), run(windows_game, script)
     failures = []
     if windows.returncode != script["status"] or linux.returncode != script["status"]:
@@ -50,12 +48,23 @@ def main():
         if ours != theirs:
             failures.append(f"{name} differs from the Linux game's at "
                             + first_difference(ours, theirs))
-    if failures:
-        print(f"{path}: FAILED on Windows")
-        for failure in failures:
-            print("  " + failure)
-        sys.exit(1)
-    print(f"{path}: the same on Windows")
+    return failures
+
+
+def main():
+    linux_game, windows_game, path = sys.argv[1:4]
+    failed = False
+    # A table of cases plays each of its games.
+    for name, script in play.games(path):
+        failures = differences(linux_game, windows_game, script)
+        if failures:
+            print(f"{name}: FAILED on Windows")
+            for failure in failures:
+                print("  " + failure)
+            failed = True
+        else:
+            print(f"{name}: the same on Windows")
+    sys.exit(1 if failed else 0)
 
 
 if __name__ == "__main__":
