@@ -5,6 +5,7 @@
 #   dependencies.sh rpm       that, and building and checking the RPM
 #   dependencies.sh web       that of play, and building and serving the web page
 #   dependencies.sh quick     that of play, and the release build's own tests
+#   dependencies.sh windows   that of quick, and cross-building and testing the Windows game
 #   dependencies.sh test      all of that, and every test (the default)
 #   dependencies.sh release   that, and packing a release (tools/release.sh)
 # Elsewhere it names the packages to install by hand and leaves the machine alone.
@@ -21,12 +22,11 @@ rpm=(rpm rpmlint cpio)
 web=(emscripten nodejs)
 # The unit tests, the scripted games under a frozen clock and the checks of the manual page.
 quick=(libgtest-dev faketime python3 mandoc groff-base)
+# MinGW-w64 cross-builds the Windows game, and GoogleTest's sources its unit tests; Wine runs them.
+windows=(g++-mingw-w64-x86-64-posix wine64)
 # clang with its runtimes builds the fuzz target; clang-tidy, clang-format, valgrind and lintian
 # check; the web page's tests drive Chromium, beside the console game in tmux.
 test=(clang clang-tidy clang-format valgrind lintian chromium tmux)
-# MinGW-w64, in its POSIX threads flavour, cross-builds the Windows game, which runs here under
-# Wine.
-windows=(g++-mingw-w64-x86-64-posix wine64)
 # The Windows game is handed out as a zip.
 release=(zip)
 
@@ -36,11 +36,12 @@ case "$purpose" in
   rpm) needed=("${play[@]}" "${package[@]}" "${rpm[@]}") ;;
   web) needed=("${play[@]}" "${web[@]}") ;;
   quick) needed=("${play[@]}" "${quick[@]}") ;;
-  test) needed=("${play[@]}" "${package[@]}" "${rpm[@]}" "${web[@]}" "${quick[@]}" "${test[@]}"
-    "${windows[@]}") ;;
-  release) needed=("${play[@]}" "${package[@]}" "${rpm[@]}" "${web[@]}" "${quick[@]}" "${test[@]}"
-    "${windows[@]}" "${release[@]}") ;;
-  *) echo "usage: $0 [play|package|rpm|web|quick|test|release]" >&2; exit 2 ;;
+  windows) needed=("${play[@]}" "${quick[@]}" "${windows[@]}") ;;
+  test) needed=("${play[@]}" "${package[@]}" "${rpm[@]}" "${web[@]}" "${quick[@]}"
+    "${windows[@]}" "${test[@]}") ;;
+  release) needed=("${play[@]}" "${package[@]}" "${rpm[@]}" "${web[@]}" "${quick[@]}"
+    "${windows[@]}" "${test[@]}" "${release[@]}") ;;
+  *) echo "usage: $0 [play|package|rpm|web|quick|windows|test|release]" >&2; exit 2 ;;
 esac
 # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
 if [ "$purpose" = web ] || [ "$purpose" = test ] || [ "$purpose" = release ]; then

@@ -3,8 +3,9 @@
 # (AddressSanitizer and UndefinedBehaviorSanitizer, which stop the run at the first report)
 # presets, each configured, built and tested; clang-tidy; the scripted games once more under
 # valgrind's memcheck; the Debian package and the RPM; the web page, built with Emscripten, in
-# headless Chromium; the Windows game under Wine; the same galaxies played on every build; and
-# a minute of fuzzing whole games, which fails on any crash, hang, sanitizer report or broken map.
+# headless Chromium; the Windows game, cross-built with MinGW-w64 and tested under Wine; the same
+# galaxies played on every build; and a minute of fuzzing whole games, which fails on any crash,
+# hang, sanitizer report or broken map.
 # With --quick, only the release preset is built and tested, which takes seconds.
 # JOBS (default: every core) is how many compilers and tests run at once.
 set -euo pipefail
@@ -65,8 +66,16 @@ bash tools/web.sh --build-only -DVOIDFARER_WERROR=ON \
   -DVOIDFARER_NATIVE_GAME="$(pwd)/build/release/voidfarer"
 ctest --preset web
 
-step "the Windows game under Wine"
+# Its scripted games are compared with the release preset's Linux game. clang-tidy reads its own
+# sources with the cross compiler's C++ and Windows headers, not with the C++ ones of this system.
+step "the Windows game, cross-built, under Wine"
 cmake --workflow --preset windows
+mapfile -t windows_headers < <(echo | x86_64-w64-mingw32-g++-posix -xc++ -E -v - 2>&1 |
+  sed -n '/^#include <...>/,/^End/s/^ \(\/.*\(c++.*\|mingw32\/include\)\)$/-extra-arg=-isystem\1/p')
+run-clang-tidy -p build/windows -quiet -j "$CMAKE_BUILD_PARALLEL_LEVEL" \
+  -extra-arg=--target=x86_64-w64-mingw32 -extra-arg=-nostdinc++ "${windows_headers[@]}" \
+  "^$(pwd)/io/(Handle|[^/]*Windows)[^/]*\.cpp\$" >build/windows/tidy.log 2>&1 ||
+  { grep -E -A3 'warning:|error:' build/windows/tidy.log; exit 1; }
 
 step "the same galaxy on every build"
 python3 tests/release/check_same_galaxy.py --linux build/release/voidfarer --deb "$deb" \

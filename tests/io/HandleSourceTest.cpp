@@ -1,0 +1,124 @@
+#include "io/HandleSource.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace {
+
+// An anonymous pipe, as a parent process gives its child for standard input.
+class Pipe {
+public:
+    Pipe() {
+        if (CreatePipe(&readEnd, &writeEnd, nullptr, 0) == 0) {
+            ADD_FAILURE() << "no pipe";
+        }
+    }
+    ~Pipe() {
+        closeWriteEnd();
+        CloseHandle(readEnd);
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+
+    HANDLE reader() const { return readEnd; }
+    void write(const std::string& text) const {
+        DWORD written = 0;
+        EXPECT_NE(
+            WriteFile(writeEnd, text.data(), static_cast<DWORD>(text.size()), &written, nullptr),
+            0);
+    }
+    void closeWriteEnd() {
+        if (writeEnd != nullptr) {
+            CloseHandle(writeEnd);
+            writeEnd = nullptr;
+        }
+    }
+
+private:
+    HANDLE readEnd = nullptr;
+    HANDLE writeEnd = nullptr;
+};
+
+// Every read up to the end of input or an error, which reads as "error".
+std::vector<std::string> readToTheEnd(HandleSource& source, const std::size_t capacity) {
+    std::vector<std::string> reads;
+    std::string buffer(capacity, '\0');
+    while (true) {
+        const std::ptrdiff_t count = source.read(buffer.data(), capacity);
+        if (count <= 0) {
+            reads.push_back(count == 0 ? "" : "error");
+            return reads;
+        }
+        reads.push_back(buffer.substr(0, static_cast<std::size_t>(count)));
+    }
+}
+
+// Types `keys` into the console, as a player would at the keyboard.
+void typeAtConsole(const HANDLE console, const std::wstring& keys) {
+    std::vector<INPUT_RECORD> records;
+    for (const wchar_t key : keys) {
+        for (const BOOL down : {TRUE, FALSE}) {
+            INPUT_RECORD record{};
+            record.EventType = KEY_EVENT;
+            record.Event.KeyEvent.bKeyDown = down;
+            record.Event.KeyEvent.wRepeatCount = 1;
+            record.Event.KeyEvent.uChar.UnicodeChar = key;
+            record.Event.KeyEvent.wVirtualKeyCode = key == L'\r' ? VK_RETURN : 0;
+            record.Event.KeyEvent.dwControlKeyState = key == L'\x1a' ? LEFT_CTRL_PRESSED : 0;
+            records.push_back(record);
+        }
+    }
+    DWORD written = 0;
+    ASSERT_NE(
+        WriteConsoleInputW(console, records.data(), static_cast<DWORD>(records.size()), &written),
+        0);
+}
+
+}  // namespace
+
+TEST(HandleSourceTest, ReadsAPipeToItsEndWhenTheWriterCloses) {
+    // A pipe's bytes pass as they are, a Ctrl-Z among them: only a console ends there.
+    const std::string typed = "nav 1\r\n\x1a\nxxx\n";
+    for (const std::size_t capacity : {std::size_t{1}, std::size_t{5}, std::size_t{4096}}) {
+        Pipe pipe;
+        pipe.write(typed);
+        pipe.closeWriteEnd();
+        HandleSource source(pipe.reader());
+        std::vector<std::string> reads = readToTheEnd(source, capacity);
+        EXPECT_EQ(reads.back(), "") << capacity;
+        reads.pop_back();
+        std::string joined;
+        for (const std::string& read : reads) {
+            EXPECT_LE(read.size(), capacity);
+            joined += read;
+        }
+        EXPECT_EQ(joined, typed) << capacity;
+    }
+}
+
+TEST(HandleSourceTest, FailsWithTheReasonOnAMissingStandardInput) {
+    for (const HANDLE missing : {HANDLE{nullptr}, INVALID_HANDLE_VALUE}) {
+        HandleSource source(missing);
+        char byte = 0;
+        EXPECT_EQ(source.read(&byte, 1), -1);
+        EXPECT_EQ(errno, EBADF);
+    }
+}
+
+// Needs standard input to be a console, as it is under a terminal: tests/windows runs it there.
+TEST(HandleSourceTest, DISABLED_ConsoleLinesReadAsTypedUntilCtrlZThenEnter) {
+    const HANDLE console = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD mode = 0;
+    ASSERT_NE(GetConsoleMode(console, &mode), 0) << "standard input is no console";
+    FlushConsoleInputBuffer(console);
+    // Ctrl-Z ends the input only where it leads a line.
+    typeAtConsole(console, L"nav 1\x1a\r\x1a\rxxx\r");
+    HandleSource source(console);
+    const std::vector<std::string> reads = readToTheEnd(source, 4096);
+    EXPECT_EQ(reads, (std::vector<std::string>{"nav 1\x1a\r\n", ""}));
+    FlushConsoleInputBuffer(console);
+}
