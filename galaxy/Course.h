@@ -17,6 +17,9 @@ struct TrackResult {
     TrackOutcome outcome = TrackOutcome::Clear;
     // The sector that stopped the track; (0, 0) when nothing did.
     Location hit;
+    // Whether the ship's move ended in another quadrant; a slanting course can cross a border
+    // before the galaxy's edge holds it, and a torpedo never leaves its quadrant.
+    bool changedQuadrant = false;
 };
 
 // A trace through one quadrant's cells, before any move across quadrants.

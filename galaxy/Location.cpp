@@ -1,6 +1,10 @@
 #include "galaxy/Location.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <limits>
+#include <string_view>
 
 #include "galaxy/Course.h"
 #include "game/Random.h"
@@ -8,6 +12,10 @@
 namespace {
 constexpr int FIRST_ABSOLUTE = 9;
 constexpr int LAST_ABSOLUTE = 71;
+// A sign and every digit of an int.
+constexpr std::size_t INT_LENGTH = std::numeric_limits<int>::digits10 + 2;
+// "(", a number, ", ", a number and ")".
+constexpr std::size_t PRINTED_LENGTH = 2 * INT_LENGTH + 4;
 }  // namespace
 
 Location::Location(const double row, const double column) { assign(row, column); }
@@ -22,11 +30,14 @@ bool Location::operator==(const Location& other) const {
 }
 
 std::ostream& Location::print(std::ostream& out) const {
-    return out << "(" << row << ", " << column << ")";
-}
-
-bool Location::isOutside() const {
-    return row < 1 || row > GRID_SIZE || column < 1 || column > GRID_SIZE;
+    // Put together first, the text goes out in one insertion.
+    char text[PRINTED_LENGTH] = "(";
+    char* const rowEnd = std::to_chars(text + 1, text + 1 + INT_LENGTH, row).ptr;
+    rowEnd[0] = ',';
+    rowEnd[1] = ' ';
+    char* const columnEnd = std::to_chars(rowEnd + 2, rowEnd + 2 + INT_LENGTH, column).ptr;
+    *columnEnd = ')';
+    return out << std::string_view(text, static_cast<std::size_t>(columnEnd + 1 - text));
 }
 
 int Location::advance(const double rowStep, const double columnStep, const int steps) {

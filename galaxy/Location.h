@@ -23,7 +23,9 @@ public:
     bool operator==(const Location& other) const;
     bool operator!=(const Location& other) const { return !(*this == other); }
     std::ostream& print(std::ostream& out) const override;
-    bool isOutside() const;
+    bool isOutside() const {
+        return row < 1 || row > GRID_SIZE || column < 1 || column > GRID_SIZE;
+    }
 
     // Galaxy-wide moves: step the whole way, then hold the position inside the galaxy.
     int advance(double rowStep, double columnStep, int steps);

@@ -1,5 +1,6 @@
 #include "galaxy/Quadrant.h"
 
+#include <cassert>
 #include <iostream>
 
 #include "game/Random.h"
@@ -12,6 +13,19 @@ const char* const REGION_NAMES[] = {
 };
 // The left regions are named first, then the right ones.
 constexpr int REGIONS_PER_SIDE = GRID_SIZE;
+// A quadrant's contents are drawn out of a hundred: a draw above a threshold brings its ships or
+// its starbase.
+constexpr int DRAW_RANGE = 100;
+constexpr int THREE_ENEMIES_ABOVE = 98;
+constexpr int TWO_ENEMIES_ABOVE = 95;
+constexpr int ONE_ENEMY_ABOVE = 80;
+constexpr int STARBASE_ABOVE = 96;
+constexpr int MOST_STARS = 8;
+
+char digit(const int count) {
+    assert(count >= 0 && count <= 9);
+    return static_cast<char>('0' + count);
+}
 }  // namespace
 
 std::string regionName(const int row, const int column) {
@@ -32,30 +46,33 @@ void Quadrant::generate(const int row, const int column) {
     // Nothing of an earlier mission stays: not its counts, its scans or its sector map.
     *this = Quadrant();
     location = Location(row, column);
-    const int enemyDraw = randomInt(100);
-    if (enemyDraw > 98) {
+    const int enemyDraw = randomInt(DRAW_RANGE);
+    if (enemyDraw > THREE_ENEMIES_ABOVE) {
         enemyCount = 3;
-    } else if (enemyDraw > 95) {
+    } else if (enemyDraw > TWO_ENEMIES_ABOVE) {
         enemyCount = 2;
-    } else if (enemyDraw > 80) {
+    } else if (enemyDraw > ONE_ENEMY_ABOVE) {
         enemyCount = 1;
     }
-    if (randomInt(100) > 96) {
+    if (randomInt(DRAW_RANGE) > STARBASE_ABOVE) {
         starbaseCount = 1;
     }
-    starCount = randomInt(8);
+    starCount = randomInt(MOST_STARS);
     name = regionName(row, column);
 }
 
-std::ostream& Quadrant::print(std::ostream& out) const {
-    out << " ";
+std::string Quadrant::code() const {
+    // Each count is one digit: at most three enemy ships, one starbase and eight stars.
+    std::string code = " *** :";
     if (starCount != OUTSIDE_STAR_COUNT && known) {
-        out << enemyCount << starbaseCount << starCount;
-    } else {
-        out << "***";
+        code[1] = digit(enemyCount);
+        code[2] = digit(starbaseCount);
+        code[3] = digit(starCount);
     }
-    return out << " :";
+    return code;
 }
+
+std::ostream& Quadrant::print(std::ostream& out) const { return out << code(); }
 
 void Quadrant::enter(Ship& ship, const std::string& format) {
     if (!location.isOutside()) {

@@ -2,6 +2,7 @@
 // a long range scan has shown it, and the sector map rebuilt each time the ship enters.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "galaxy/IDisplayable.h"
@@ -18,7 +19,10 @@ public:
     static Quadrant& outside();
 
     void generate(int row, int column);
+    static constexpr std::size_t CODE_LENGTH = 6;
+
     // The code of the scans and the galactic record: " 105 :" when known, " *** :" otherwise.
+    std::string code() const;
     std::ostream& print(std::ostream& out) const override;
 
     bool isKnown() const { return known; }

@@ -1,7 +1,10 @@
 #include "galaxy/SectorMap.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <iostream>
+#include <string_view>
 
 #include "galaxy/Galaxy.h"
 #include "galaxy/Quadrant.h"
@@ -14,8 +17,14 @@ namespace {
 
 // A killed enemy ship's energy drops this far, always below zero.
 constexpr int KILL_ENERGY = 32767;
+// An enemy ship enters the fight with 101 to 300 units.
+constexpr int ENEMY_ENERGY_DRAW = 200;
+constexpr int ENEMY_ENERGY_BEFORE_DRAW = 100;
 
-const char* glyph(const SectorContent content) {
+// Every glyph but the outside's, which no row shows, is this wide.
+constexpr std::size_t GLYPH_WIDTH = 3;
+
+std::string_view glyph(const SectorContent content) {
     switch (content) {
         case SectorContent::Empty: return " . ";
         case SectorContent::Star: return " * ";
@@ -77,12 +86,15 @@ bool SectorMap::isEmptyAt(const double row, const double column) const {
 
 void SectorMap::clearCell(const Location& sector) { cellAt(sector) = SectorContent::Empty; }
 
-std::string SectorMap::rowText(const int row) const {
-    std::string text;
+void SectorMap::printRow(std::ostream& out, const int row) const {
+    // Put together first, the row goes out in one insertion.
+    char text[GLYPH_WIDTH * GRID_SIZE];
+    char* end = text;
     for (int column = 1; column <= GRID_SIZE; ++column) {
-        text += glyph(cellAt(row, column));
+        const std::string_view shown = glyph(cellAt(row, column));
+        end = std::copy_n(shown.data(), std::min(shown.size(), GLYPH_WIDTH), end);
     }
-    return text;
+    out << std::string_view(text, static_cast<std::size_t>(end - text));
 }
 
 Location SectorMap::randomEmptySector() const {
@@ -99,7 +111,7 @@ void SectorMap::populate(const Quadrant& quadrant, Ship& ship) {
     cellAt(ship.location) = SectorContent::Ship;
     for (int i = 0; i < quadrant.getEnemyCount(); ++i) {
         const Location sector = randomEmptySector();
-        const int energy = randomInt(200) + 100;
+        const int energy = randomInt(ENEMY_ENERGY_DRAW) + ENEMY_ENERGY_BEFORE_DRAW;
         placeEnemy(sector, energy);
     }
     if (quadrant.getStarbaseCount() != 0) {
@@ -172,8 +184,9 @@ TrackResult SectorMap::moveShip(Ship& ship, const double course, const int steps
     TrackResult result{trace.outcome, trace.hit};
     if (trace.outcome == TrackOutcome::LeftQuadrant) {
         result.outcome = theGame.getGalaxy().crossQuadrants(ship, step.row, step.column, steps);
-        const bool heldInStartQuadrant = result.outcome == TrackOutcome::StoppedAtPerimeter &&
-                                         ship.getQuadrantLocation() == startQuadrant;
+        result.changedQuadrant = ship.getQuadrantLocation() != startQuadrant;
+        const bool heldInStartQuadrant =
+            result.outcome == TrackOutcome::StoppedAtPerimeter && !result.changedQuadrant;
         // Held at the galaxy's edge onto an occupied sector: stop where the track left.
         if (heldInStartQuadrant && cellAt(ship.location) != SectorContent::Empty) {
             ship.location = trace.lastInside;
@@ -181,7 +194,7 @@ TrackResult SectorMap::moveShip(Ship& ship, const double course, const int steps
     } else {
         ship.location = trace.lastInside;
     }
-    if (ship.getQuadrantLocation() == startQuadrant) {
+    if (!result.changedQuadrant) {
         cellAt(ship.location) = SectorContent::Ship;
     }
     return result;

@@ -4,7 +4,6 @@
 
 #include <list>
 #include <ostream>
-#include <string>
 
 #include "galaxy/Course.h"
 #include "galaxy/Enemy.h"
@@ -30,7 +29,8 @@ public:
     SectorContent cellAt(double row, double column) const;
     bool isEmptyAt(double row, double column) const;
     void clearCell(const Location& sector);
-    std::string rowText(int row) const;
+    // The row's glyphs, as the short range scan shows them.
+    void printRow(std::ostream& out, int row) const;
     Location getStarbaseLocation() const { return starbase; }
     Location randomEmptySector() const;
 

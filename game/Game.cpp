@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/PlainNumberPut.h"
 #include "game/Random.h"
 #include "io/Clock.h"
 #include "io/Input.h"
@@ -23,8 +24,25 @@ Game theGame;
 namespace {
 
 constexpr int PAGE_LINES = 22;
+// The mission starts on a stardate of 2100 to 4000, a whole number of hundreds, and lasts 26 to
+// 35 days, and at least a day longer than there are enemy ships.
+constexpr int START_HUNDREDS_DRAW = 20;
+constexpr int FIRST_START_HUNDREDS = 20;
+constexpr int STARDATES_PER_HUNDRED = 100;
+constexpr int MISSION_LENGTH_DRAW = 10;
+constexpr int SHORTEST_MISSION_BEFORE_DRAW = 25;
+constexpr int DAYS_BEYOND_ENEMY_COUNT = 1;
+// The days left are told to a tenth, rounded down.
+constexpr double TENTHS_PER_DAY = 10;
 // Far more than any instructions need, and little enough to hold whole.
 constexpr std::size_t LARGEST_INSTRUCTIONS = 1048576;
+
+// The command word is upper-cased under the locale the game found at its first command, built
+// once: a locale is dear to construct.
+const std::locale& commandLocale() {
+    static const std::locale locale;
+    return locale;
+}
 
 void printBanner() {
     std::cout << std::endl << std::endl;
@@ -86,9 +104,11 @@ void showInstructions() {
 
 void Game::showTitle() {
     // A game starts from fresh streams, even after another game in the same process: the damage
-    // report's left alignment, which stays set within a game, goes here.
+    // report's left alignment, which stays set within a game, goes here. The numbers keep the
+    // stream's default format, written by a facet that needs no printf for most of them.
     input::restart();
     std::cout.flags(std::ios::dec | std::ios::skipws);
+    std::cout.imbue(plainNumberLocale());
     printBanner();
     std::cout << "Do you need instructions (y/n): ";
     const std::optional<char> answer = input::readChar();
@@ -106,13 +126,14 @@ void Game::run() {
 }
 
 void Game::setUpMission() {
-    const double start = (randomInt(20) + 20) * 100;
-    int missionLength = randomInt(10) + 25;
+    const double start =
+        (randomInt(START_HUNDREDS_DRAW) + FIRST_START_HUNDREDS) * STARDATES_PER_HUNDRED;
+    int missionLength = randomInt(MISSION_LENGTH_DRAW) + SHORTEST_MISSION_BEFORE_DRAW;
     ship.startMission();
     galaxy.generate(ship);
     const int enemies = galaxy.getTotalEnemies();
     if (enemies > missionLength) {
-        missionLength = enemies + 1;
+        missionLength = enemies + DAYS_BEYOND_ENEMY_COUNT;
     }
     setClock(start, start + missionLength);
     const int starbases = galaxy.getTotalStarbases();
@@ -158,7 +179,7 @@ bool Game::playTurn() {
         std::cout << std::endl;
         return false;
     }
-    boost::algorithm::to_upper(*command, std::locale());
+    boost::algorithm::to_upper(*command, commandLocale());
     const bool goesOn = ship.executeCommand(*command) && !ship.isLost();
 #ifdef VOIDFARER_CHECK_MAP
     abortOnSectorMapFaults(ship.quadrant(), ship.location);
@@ -180,7 +201,9 @@ bool Game::advanceTime(const double days) {
     return endStardate >= stardate;
 }
 
-double Game::daysLeft() const { return std::floor((endStardate - stardate) * 10) / 10; }
+double Game::daysLeft() const {
+    return std::floor((endStardate - stardate) * TENTHS_PER_DAY) / TENTHS_PER_DAY;
+}
 
 void Game::setClock(const double now, const double deadline) {
     stardate = now;

@@ -36,6 +36,26 @@ std::optional<Value> readFormatted() {
     return answer;
 }
 
+// The word the session's buffer holds whole, taken as extraction into a string would take it,
+// its end of input and failure included, without a second pass over its bytes.
+std::optional<std::string> takeWord() {
+    linePending = true;
+    if (!std::cin.good()) {
+        std::cin.setstate(std::ios::failbit);
+        return std::nullopt;
+    }
+    InputBuffer& buffer = InputSession::openBuffer();
+    std::string word = buffer.takeWord();
+    if (buffer.isExhausted()) {
+        std::cin.setstate(std::ios::eofbit);
+    }
+    if (word.empty()) {
+        std::cin.setstate(std::ios::failbit);
+        return std::nullopt;
+    }
+    return word;
+}
+
 // A number too long to be one fails as a number that does not fit, with nothing of it left.
 template <typename Number>
 std::optional<Number> readNumber() {
@@ -52,7 +72,7 @@ std::optional<std::string> readWord() {
     if (skippedOverlongWord()) {
         return std::string();
     }
-    return readFormatted<std::string>();
+    return takeWord();
 }
 
 std::optional<char> readChar() {

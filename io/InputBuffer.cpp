@@ -1,7 +1,6 @@
 #include "io/InputBuffer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -9,8 +8,11 @@
 
 namespace {
 
-// The blanks of formatted extraction in the classic locale, which the game never changes.
-bool isBlank(const char byte) { return std::isspace(static_cast<unsigned char>(byte)) != 0; }
+// The blanks of formatted extraction in the classic locale, which the game never changes: the
+// space, and the tab up to the carriage return. A function object, so the searches inline it.
+constexpr auto isBlank = [](const char byte) {
+    return byte == ' ' || (byte >= '\t' && byte <= '\r');
+};
 
 }  // namespace
 
@@ -26,6 +28,13 @@ bool InputBuffer::discardOverlongWord() {
     }
     skipWhile(false);
     return true;
+}
+
+std::string InputBuffer::takeWord() {
+    char* const end = std::find_if(gptr(), egptr(), isBlank);
+    std::string word(gptr(), end);
+    setg(eback(), end, egptr());
+    return word;
 }
 
 void InputBuffer::skipWhile(const bool blank) {

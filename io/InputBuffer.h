@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <streambuf>
+#include <string>
 
 #include "io/InputSource.h"
 
@@ -18,6 +19,11 @@ public:
     // Skips blanks and line ends; when the word that follows is longer than LONGEST_WORD bytes,
     // consumes it whole, up to the next blank or the end of input, and answers true.
     bool discardOverlongWord();
+    // Once discardOverlongWord has answered false, the word it found is held whole: this takes
+    // it, up to the next blank or the end of input; empty when the input has ended first.
+    std::string takeWord();
+    // True once the input has ended and every byte of it has been taken.
+    bool isExhausted() const { return ended && pending() == 0; }
 
 protected:
     int_type underflow() override;

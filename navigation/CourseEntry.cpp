@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "io/Input.h"
+#include "ship/OfficerReport.h"
 #include "ship/ShipSystem.h"
 
 namespace {
@@ -19,9 +20,8 @@ double ShipSystem::getCourse(const std::string& officer) const {
         course = FIRST_COURSE;
     }
     if (!answer || course < FIRST_COURSE || course > LAST_COURSE) {
-        std::cout << officer << " reports:" << std::endl
-                  << "  Incorrect course data, sir!" << std::endl
-                  << std::endl;
+        startReport(officer + " reports:") << "Incorrect course data, sir!" << std::endl
+                                           << std::endl;
         return 0;
     }
     return course;

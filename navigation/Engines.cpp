@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/Rounding.h"
 #include "io/Input.h"
+#include "ship/OfficerReport.h"
 #include "ship/Ship.h"
 
 namespace {
@@ -52,9 +53,9 @@ bool Engines::refuseExcessWarp(const float warpFactor, const float maximumWarp) 
     if (isDamaged()) {
         std::cout << "Warp Engines are damaged. ";
     } else {
-        std::cout << "Chief Engineer Brann reports:" << std::endl
-                  << "  The engines won't take warp " << warpFactor << std::endl
-                  << std::endl;
+        startReport("Chief Engineer Brann reports:")
+            << "The engines won't take warp " << warpFactor << std::endl
+            << std::endl;
     }
     std::cout << "Maximum speed = Warp " << maximumWarp << "\n " << std::endl;
     return true;
@@ -64,16 +65,14 @@ bool Engines::refuseForLackOfEnergy(const int sectors, const float warpFactor) c
     if (ship.hasEnergy(sectors)) {
         return false;
     }
-    std::cout << "Engineering reports:" << std::endl
-              << "  Insufficient energy available for maneuvering"
-              << " at warp " << warpFactor << std::endl
-              << std::endl;
+    startReport("Engineering reports:")
+        << "Insufficient energy available for maneuvering at warp " << warpFactor << std::endl
+        << std::endl;
     ship.reportDeflectorReserve(sectors);
     return true;
 }
 
 void Engines::travel(const double course, const int sectors) {
-    const Location startQuadrant = ship.getQuadrantLocation();
     const TrackResult result = ship.sectors().moveShip(ship, course, sectors);
     switch (result.outcome) {
         case TrackOutcome::Clear: break;
@@ -88,8 +87,7 @@ void Engines::travel(const double course, const int sectors) {
         case TrackOutcome::LeftQuadrant: enterShipQuadrant(); break;
         case TrackOutcome::StoppedAtPerimeter:
             reportPerimeter();
-            // A slanting course can cross a quadrant border before the edge holds it.
-            if (ship.getQuadrantLocation() != startQuadrant) {
+            if (result.changedQuadrant) {
                 enterShipQuadrant();
             }
             break;
@@ -97,15 +95,13 @@ void Engines::travel(const double course, const int sectors) {
 }
 
 void Engines::reportPerimeter() const {
-    std::cout << "LT. Nalei reports:" << std::endl
-              << "  Message from Navarchia Command:" << std::endl
-              << std::endl
-              << "  Permission to attempt crossing of galactic perimeter" << std::endl
-              << "  is hereby *denied*. Shut down your engines." << std::endl
-              << std::endl
-              << "Chief Engineer Brann reports:" << std::endl
-              << "  Warp Engines shut down at sector " << ship.location << ", quadrant "
-              << ship.getQuadrantLocation() << "." << std::endl;
+    startReport("LT. Nalei reports:") << "Message from Navarchia Command:" << std::endl
+                                      << std::endl;
+    continueReport() << "Permission to attempt crossing of galactic perimeter" << std::endl;
+    continueReport() << "is hereby *denied*. Shut down your engines." << std::endl << std::endl;
+    startReport("Chief Engineer Brann reports:")
+        << "Warp Engines shut down at sector " << ship.location << ", quadrant "
+        << ship.getQuadrantLocation() << "." << std::endl;
 }
 
 void Engines::enterShipQuadrant() {

@@ -1,5 +1,6 @@
 #include "sensors/Computer.h"
 
+#include <cstddef>
 #include <iostream>
 #include <optional>
 
@@ -7,6 +8,7 @@
 #include "game/Game.h"
 #include "io/Input.h"
 #include "sensors/DirectionDistance.h"
+#include "ship/OfficerReport.h"
 #include "ship/Ship.h"
 
 namespace {
@@ -17,7 +19,7 @@ constexpr int REGION_WIDTH = 24;
 const char* plural(const int count) { return count == 1 ? "" : "s"; }
 
 void reportNothingFound(const char* officer, const char* finding) {
-    std::cout << officer << std::endl << "  '" << finding << "'" << std::endl << std::endl;
+    startReport(officer) << "'" << finding << "'" << std::endl << std::endl;
 }
 
 }  // namespace
@@ -27,10 +29,12 @@ std::string centerText(const std::string& text, const int width) {
     if (length >= width) {
         return text;
     }
-    const int pad = (width - length) / 2;
-    const std::string right(pad, ' ');
-    const std::string left = length % 2 == 1 ? right + " " : right;
-    return left + text + right;
+    const auto pad = static_cast<std::size_t>((width - length) / 2);
+    std::string centred(length % 2 == 1 ? pad + 1 : pad, ' ');
+    centred.reserve(static_cast<std::size_t>(width));
+    centred += text;
+    centred.append(pad, ' ');
+    return centred;
 }
 
 bool Computer::execute() {
@@ -71,11 +75,13 @@ void Computer::showGalacticRecord() const {
               << "     1     2     3     4     5     6     7     8" << std::endl;
     const Galaxy& galaxy = ship.getGalaxy();
     for (int row = 1; row <= GRID_SIZE; ++row) {
-        std::cout << GRID_SEPARATOR << std::endl << " " << row;
+        // The row is put together first and goes out in one insertion.
+        std::string line = " " + std::to_string(row);
+        line.reserve(line.size() + GRID_SIZE * Quadrant::CODE_LENGTH);
         for (int column = 1; column <= GRID_SIZE; ++column) {
-            std::cout << galaxy.getQuadrant(row, column);
+            line += galaxy.getQuadrant(row, column).code();
         }
-        std::cout << std::endl;
+        std::cout << GRID_SEPARATOR << std::endl << line << std::endl;
     }
     std::cout << GRID_SEPARATOR << std::endl << std::endl;
 }
@@ -151,11 +157,14 @@ void Computer::showRegionMap() const {
               << "    1     2     3     4     5     6     7     8" << std::endl;
     const Galaxy& galaxy = ship.getGalaxy();
     for (int row = 1; row <= GRID_SIZE; ++row) {
-        std::cout << GRID_SEPARATOR << std::endl
-                  << " " << row
-                  << centerText(galaxy.getQuadrant(row, 1).getRegionName(), REGION_WIDTH) << "|"
-                  << centerText(galaxy.getQuadrant(row, 5).getRegionName(), REGION_WIDTH)
-                  << std::endl;
+        // The row is put together first and goes out in one insertion.
+        std::string line = " " + std::to_string(row);
+        line.reserve(line.size() + static_cast<std::size_t>(2 * REGION_WIDTH + 1));
+        line += centerText(galaxy.getQuadrant(row, 1).getRegionName(), REGION_WIDTH);
+        line += '|';
+        line +=
+            centerText(galaxy.getQuadrant(row, GRID_SIZE / 2 + 1).getRegionName(), REGION_WIDTH);
+        std::cout << GRID_SEPARATOR << std::endl << line << std::endl;
     }
     std::cout << GRID_SEPARATOR << std::endl;
 }

@@ -1,7 +1,6 @@
 #include "sensors/ShortScan.h"
 
 #include <iostream>
-#include <sstream>
 
 #include "galaxy/Galaxy.h"
 #include "game/EnemyName.h"
@@ -22,7 +21,9 @@ bool ShortScan::execute() {
     const SectorMap& sectors = ship.sectors();
     std::cout << SEPARATOR << std::endl;
     for (int row = 1; row <= GRID_SIZE; ++row) {
-        std::cout << sectors.rowText(row) << statusItem(row, shipCondition) << std::endl;
+        sectors.printRow(std::cout, row);
+        printStatusItem(row, shipCondition);
+        std::cout << std::endl;
     }
     std::cout << SEPARATOR << std::endl << std::endl;
     return true;
@@ -38,23 +39,22 @@ std::string ShortScan::condition() const {
     return ship.getEnergy() < LOW_ENERGY ? "YELLOW" : "GREEN";
 }
 
-std::string ShortScan::statusItem(const int row, const std::string& shipCondition) const {
-    std::ostringstream item;
+void ShortScan::printStatusItem(const int row, const std::string& shipCondition) const {
+    std::ostream& out = std::cout;
     switch (row) {
-        case 1: item << "    Stardate            " << theGame.getStardate(); break;
-        case 2: item << "    Condition           " << shipCondition; break;
-        case 3: item << "    Quadrant            " << ship.getQuadrantLocation(); break;
-        case 4: item << "    Sector              " << ship.location; break;
+        case 1: out << "    Stardate            " << theGame.getStardate(); break;
+        case 2: out << "    Condition           " << shipCondition; break;
+        case 3: out << "    Quadrant            " << ship.getQuadrantLocation(); break;
+        case 4: out << "    Sector              " << ship.location; break;
         case 5:
-            item << "    " << ship.getTorpedos().getName() << "  " << ship.getTorpedos().getCount();
+            out << "    " << ship.getTorpedos().getName() << "  " << ship.getTorpedos().getCount();
             break;
-        case 6: item << "    Total Energy        " << ship.getEnergy(); break;
+        case 6: out << "    Total Energy        " << ship.getEnergy(); break;
         case 7:
-            item << "    " << ship.getShields().getName() << "  " << ship.getShields().getLevel();
+            out << "    " << ship.getShields().getName() << "  " << ship.getShields().getLevel();
             break;
         default:
-            item << "    " << enemyPluralName() << "  " << ship.getGalaxy().getTotalEnemies();
+            out << "    " << enemyPluralName() << "  " << ship.getGalaxy().getTotalEnemies();
             break;
     }
-    return item.str();
 }

@@ -13,5 +13,6 @@ public:
 private:
     // "GREEN", "YELLOW", "*RED*" or "DOCKED".
     std::string condition() const;
-    std::string statusItem(int row, const std::string& condition) const;
+    // The panel's item beside the map's row, on the row's line.
+    void printStatusItem(int row, const std::string& condition) const;
 };

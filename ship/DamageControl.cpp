@@ -1,12 +1,12 @@
 #include "ship/DamageControl.h"
 
-#include <iomanip>
 #include <iostream>
 #include <optional>
 
 #include "game/Game.h"
 #include "game/Random.h"
 #include "io/Input.h"
+#include "ship/DamageReport.h"
 #include "ship/Ship.h"
 #include "ship/SystemRepair.h"
 
@@ -39,6 +39,6 @@ bool DamageControl::offerRepairs() {
 }
 
 void DamageControl::printReport() {
-    std::cout << std::setw(20) << std::left << "Device\tState of Repair" << std::endl;
+    printDamageReportHeading();
     ship.forEachSystem(printDamageReportLine);
 }

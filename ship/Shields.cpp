@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "io/Input.h"
+#include "ship/OfficerReport.h"
 #include "ship/Ship.h"
 
 bool Shields::execute() {
@@ -18,17 +19,17 @@ bool Shields::execute() {
         return true;
     }
     if (units >= available) {
-        std::cout << "Sheild Control Reports:" << std::endl
-                  << "  'This is not the Sovranalia Treasury.'" << std::endl;
+        startReport("Sheild Control Reports:")
+            << "'This is not the Sovranalia Treasury.'" << std::endl;
         reportUnchanged();
         return true;
     }
     ship.addEnergy(level);
     ship.useEnergy(units);
     setLevel(units);
-    std::cout << "Deflector Control Room report:" << std::endl
-              << "  'Shields now at " << level << " units per your command.'" << std::endl
-              << std::endl;
+    startReport("Deflector Control Room report:")
+        << "'Shields now at " << level << " units per your command.'" << std::endl
+        << std::endl;
     return true;
 }
 

@@ -1,10 +1,12 @@
 #include "ship/Ship.h"
 
+#include <cstddef>
 #include <iostream>
 
 #include "galaxy/Enemy.h"
 #include "galaxy/Galaxy.h"
 #include "game/Random.h"
+#include "ship/OfficerReport.h"
 
 namespace {
 // The resignation, last in the roster, is never picked for damage.
@@ -12,6 +14,23 @@ constexpr int DAMAGEABLE_SYSTEMS = 8;
 constexpr int STRANDING_ENERGY = 10;
 constexpr int SAFE_SHIELD_LEVEL = 200;
 constexpr int HIT_THAT_DAMAGES = 20;
+// A hit of that size damages a device on this chance, or whenever the shields left hold fewer
+// than this many such hits.
+constexpr double HIT_DAMAGE_CHANCE = 0.6;
+constexpr int HITS_THE_SHIELDS_SHRUG_OFF = 5;
+constexpr double LEAST_HIT_DAMAGE = 1;
+constexpr double MOST_HIT_DAMAGE = 6;
+// Warp 1 and above repairs a tenth of the warp factor; slower moves repair their warp factor.
+constexpr double FULL_REPAIR_WARP = 1;
+constexpr double WARP_FACTORS_PER_REPAIR = 10;
+// After a move's repairs, a random event strikes on this chance: a device damaged, or else one
+// improved.
+constexpr double TRANSIT_EVENT_CHANCE = 0.2;
+constexpr double TRANSIT_DAMAGE_CHANCE = 0.6;
+constexpr double LEAST_TRANSIT_DAMAGE = 1;
+constexpr double MOST_TRANSIT_DAMAGE = 6;
+constexpr double LEAST_TRANSIT_IMPROVEMENT = 1;
+constexpr double MOST_TRANSIT_IMPROVEMENT = 4;
 const char* const DAMAGE_CONTROL_REPORT = "Damage Control report:";
 }  // namespace
 
@@ -27,7 +46,12 @@ Ship::Ship(Galaxy& galaxy)
       computer(*this),
       resignation(*this),
       systems{{&computer, &damageControl, &engines, &longScan, &phasers, &shields, &shortScan,
-               &torpedos, &resignation}} {}
+               &torpedos, &resignation}} {
+    for (std::size_t index = 0; index < systems.size(); ++index) {
+        commandCodes[index] = systems[index]->getCommand();
+        commandListLines[index] = "   " + systems[index]->getDescription();
+    }
+}
 
 void Ship::startMission() {
     energy = FULL_ENERGY;
@@ -44,9 +68,9 @@ void Ship::startMission() {
 // The dispatch's interface takes the command text by value.
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool Ship::executeCommand(const std::string command) {
-    for (ShipSystem* system : systems) {
-        if (system->getCommand() == command) {
-            return system->operate();
+    for (std::size_t index = 0; index < systems.size(); ++index) {
+        if (commandCodes[index] == command) {
+            return systems[index]->operate();
         }
     }
     std::cout << "Bad command. " << std::endl;
@@ -56,9 +80,9 @@ bool Ship::executeCommand(const std::string command) {
 
 void Ship::printCommandList() const {
     std::cout << "Enter one of the following:" << std::endl << std::endl;
-    forEachSystem([](const ShipSystem& system) {
-        std::cout << "   " << system.getDescription() << std::endl;
-    });
+    for (const std::string& line : commandListLines) {
+        std::cout << line << std::endl;
+    }
 }
 
 Quadrant& Ship::quadrant() { return galaxy.getShipQuadrant(*this); }
@@ -84,9 +108,8 @@ bool Ship::consumeEnergy(const int amount) {
 bool Ship::reportDeflectorReserve(const int amount) const {
     const bool canSupply = shields.canSupply(amount);
     if (canSupply) {
-        std::cout << "Deflector Control Room acknowledges:" << std::endl
-                  << "  " << shields.getLevel() << " units of energy presently deployed to shields."
-                  << std::endl;
+        startReport("Deflector Control Room acknowledges:")
+            << shields.getLevel() << " units of energy presently deployed to shields." << std::endl;
     }
     return canSupply;
 }
@@ -118,7 +141,8 @@ bool Ship::isLost() const { return destroyed || shields.getLevel() < 0; }
 ShipSystem& Ship::randomSystem() { return *systems[randomInt(DAMAGEABLE_SYSTEMS) - 1]; }
 
 void Ship::repairInTransit(const double warpFactor) {
-    const double repair = warpFactor >= 1 ? warpFactor / 10 : warpFactor;
+    const double repair =
+        warpFactor >= FULL_REPAIR_WARP ? warpFactor / WARP_FACTORS_PER_REPAIR : warpFactor;
     forEachSystem([repair](ShipSystem& system) {
         if (!system.isDamaged()) {
             return;
@@ -129,18 +153,20 @@ void Ship::repairInTransit(const double warpFactor) {
                       << std::endl;
         }
     });
-    if (!chance(0.2)) {
+    if (!chance(TRANSIT_EVENT_CHANCE)) {
         return;
     }
     ShipSystem& system = randomSystem();
-    std::cout << DAMAGE_CONTROL_REPORT << std::endl;
-    if (chance(0.6)) {
-        system.inflictDamage(randomBetween(1, 6));
-        std::cout << "   " << system.getName() << " damaged" << std::endl << std::endl;
+    if (chance(TRANSIT_DAMAGE_CHANCE)) {
+        system.inflictDamage(randomBetween(LEAST_TRANSIT_DAMAGE, MOST_TRANSIT_DAMAGE));
+        startReport(DAMAGE_CONTROL_REPORT, WIDE_REPORT_INDENT)
+            << system.getName() << " damaged" << std::endl
+            << std::endl;
     } else {
-        system.adjustDamage(randomBetween(1, 4));
-        std::cout << "  " << system.getName() << " state of repair improved" << std::endl
-                  << std::endl;
+        system.adjustDamage(randomBetween(LEAST_TRANSIT_IMPROVEMENT, MOST_TRANSIT_IMPROVEMENT));
+        startReport(DAMAGE_CONTROL_REPORT)
+            << system.getName() << " state of repair improved" << std::endl
+            << std::endl;
     }
 }
 
@@ -156,11 +182,13 @@ int Ship::takeHit(const Location& from, const int enemyEnergy) {
         std::cout << "    <Shields down to " << shields.getLevel() << " units>" << std::endl
                   << std::endl;
     }
-    if (hit >= HIT_THAT_DAMAGES && (chance(0.6) || shields.getLevel() / hit < 5)) {
+    if (hit >= HIT_THAT_DAMAGES &&
+        (chance(HIT_DAMAGE_CHANCE) || shields.getLevel() / hit < HITS_THE_SHIELDS_SHRUG_OFF)) {
         ShipSystem& system = randomSystem();
-        std::cout << DAMAGE_CONTROL_REPORT << std::endl;
-        system.inflictDamage(randomBetween(1.0, 6.0));
-        std::cout << "   " << system.getName() << " damaged by hit." << std::endl << std::endl;
+        system.inflictDamage(randomBetween(LEAST_HIT_DAMAGE, MOST_HIT_DAMAGE));
+        startReport(DAMAGE_CONTROL_REPORT, WIDE_REPORT_INDENT)
+            << system.getName() << " damaged by hit." << std::endl
+            << std::endl;
     }
     return hit;
 }

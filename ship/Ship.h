@@ -113,6 +113,10 @@ private:
     Resignation resignation;
     // The roster, in the order of the command list, damage reports and random picks.
     boost::array<ShipSystem*, SYSTEM_COUNT> systems;
+    // The devices' codes and the command list's lines, made once: no device's code or description
+    // ever changes.
+    boost::array<std::string, SYSTEM_COUNT> commandCodes;
+    boost::array<std::string, SYSTEM_COUNT> commandListLines;
     int energy = 0;
     bool docked = false;
     bool destroyed = false;

@@ -18,8 +18,8 @@ play=(g++ cmake make libboost-dev)
 package=(dpkg-dev file)
 # rpmbuild packs the RPM; rpmlint, rpm2cpio and cpio check it.
 rpm=(rpm rpmlint cpio)
-# Emscripten builds the web page, Node.js and npm fetch its terminal and serve it.
-web=(emscripten nodejs)
+# Emscripten builds the web page, Python serves it, Node.js and npm bring its tests' driver.
+web=(emscripten nodejs python3)
 # The unit tests, the scripted games under a frozen clock and the checks of the manual page.
 quick=(libgtest-dev faketime python3 mandoc groff-base)
 # MinGW-w64 cross-builds the Windows game, and GoogleTest's sources its unit tests; Wine runs them.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game's web page into build/web/site and serves it on 127.0.0.1 until Ctrl-C; open
-# the address it prints. PORT=8080 chooses the port, otherwise a free one is taken.
+# Builds the game's web page into build/web/site and serves it on 127.0.0.1 with Python's static
+# server until Ctrl-C; open the address it prints. PORT=8080 chooses the port, otherwise a free
+# one is taken.
 #   bash tools/web.sh --build-only [CMAKE_OPTIONS...]   builds, for the tests, and serves nothing
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,9 +12,15 @@ if [ "${1:-}" = "--build-only" ]; then
   build_only=true
   shift
 fi
-(cd web && npm ci --no-audit --no-fund --loglevel=error) >&2
+# The page's npm packages are installed again only when the lock file has changed since.
+stamp=web/node_modules/.voidfarer-lock
+lock=$(sha256sum web/package-lock.json)
+if [ "$(cat "$stamp" 2>/dev/null)" != "$lock" ]; then
+  (cd web && npm ci --no-audit --no-fund --loglevel=error) >&2
+  echo "$lock" >"$stamp"
+fi
 cmake --preset web "$@" >/dev/null
 cmake --build --preset web -j "${JOBS:-$(getconf _NPROCESSORS_ONLN)}" >&2
 if ! $build_only; then
-  exec node web/serve.js build/web/site "${PORT:-0}"
+  exec python3 -m http.server --bind 127.0.0.1 --directory build/web/site "${PORT:-0}"
 fi

@@ -7,14 +7,15 @@
 #include "game/Game.h"
 #include "game/Random.h"
 #include "io/Input.h"
+#include "ship/OfficerReport.h"
 #include "ship/Ship.h"
 
 bool Phasers::execute() {
     Quadrant& quadrant = ship.quadrant();
     if (quadrant.getEnemyCount() <= 0) {
-        std::cout << "Science Officer Orsik reports:" << std::endl
-                  << "   'Sensors show no enemy ships in this quadrant'" << std::endl
-                  << std::endl;
+        startReport("Science Officer Orsik reports:", WIDE_REPORT_INDENT)
+            << "'Sensors show no enemy ships in this quadrant'" << std::endl
+            << std::endl;
     } else {
         const int units = chargeUnitsToFire();
         if (units > 0) {

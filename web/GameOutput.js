@@ -5,6 +5,7 @@ const SLICE = 8192;
 export class GameOutput {
   #written = [];
   #pending = [];
+  #length = 0;
 
   constructor(show) {
     this.show = show;
@@ -14,6 +15,7 @@ export class GameOutput {
   // shown together, as soon as the game waits or ends.
   put(byte) {
     this.#pending.push(byte & 0xff);
+    this.#length += 1;
     if (this.#pending.length === 1) {
       queueMicrotask(() => this.flush());
     }
@@ -29,6 +31,11 @@ export class GameOutput {
       this.#written.push(String.fromCharCode(...bytes.subarray(start, start + SLICE)));
     }
     this.show(bytes);
+  }
+
+  // How many bytes the game has written.
+  get length() {
+    return this.#length;
   }
 
   text() {

@@ -4,6 +4,12 @@ export class TypedInput {
   #pieces = [];
   #ended = false;
   #wake = null;
+  #onWait;
+
+  // onWait is told each time the game waits for input that has not come yet.
+  constructor(onWait = () => {}) {
+    this.#onWait = onWait;
+  }
 
   give(bytes) {
     if (this.#ended || bytes.length === 0) {
@@ -23,6 +29,7 @@ export class TypedInput {
     if (this.#pieces.length > 0 || this.#ended) {
       return Promise.resolve(this.#take(capacity));
     }
+    this.#onWait();
     return new Promise((resolve) => {
       this.#wake = () => resolve(this.#take(capacity));
     });

@@ -1,19 +1,23 @@
 // The entry point of the game in a web page: the same game as the console's, its standard input
-// the lines typed into the page's terminal.
+// the lines typed into the page, its galaxy the second the page chose.
 #include <emscripten.h>
 #include <unistd.h>
 
 #include "game/PlayGame.h"
+#include "io/Clock.h"
 #include "io/DescriptorSink.h"
 #include "web/PageInput.h"
 
 namespace {
 
 EM_JS(void, announceGameEnded, (), { Module.gameEnded(); });
+// The page names the galaxy's second, so that a link or a kept game can draw the same one.
+EM_JS(double, pageGalaxyClock, (), { return Module.galaxyClock; });
 
 }  // namespace
 
 int main() {
+    replaceClock([] { return static_cast<std::time_t>(pageGalaxyClock()); });
     PageInput typed;
     // Emscripten hands standard output to the page.
     DescriptorSink standardOutput(STDOUT_FILENO);

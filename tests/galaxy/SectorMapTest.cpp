@@ -1,4 +1,5 @@
 #include <map>
+#include <sstream>
 #include <vector>
 
 #include "support/GameFixture.h"
@@ -108,13 +109,18 @@ TEST_F(SectorMapTest, PositionsOffTheGridReadTheOutsideCell) {
     EXPECT_TRUE(sectors().isEmptyAt(8.9, 8.9));
 }
 
-TEST_F(SectorMapTest, RowTextIsEightGlyphs) {
+TEST_F(SectorMapTest, ARowPrintsAsEightGlyphs) {
     placeShip(Location(4, 4), Location(2, 3));
     addStar(Location(2, 6));
     addEnemy(Location(2, 7), 200);
     addStarbase(Location(5, 1));
-    EXPECT_EQ(sectors().rowText(2), " .  . <V> .  .  * ]Z[ . ");
-    EXPECT_EQ(sectors().rowText(5), ">B< .  .  .  .  .  .  . ");
+    const auto printedRow = [this](const int row) {
+        std::ostringstream out;
+        sectors().printRow(out, row);
+        return out.str();
+    };
+    EXPECT_EQ(printedRow(2), " .  . <V> .  .  * ]Z[ . ");
+    EXPECT_EQ(printedRow(5), ">B< .  .  .  .  .  .  . ");
 }
 
 TEST_F(SectorMapTest, NextToStarbaseTakesTheNineCellsAroundTheShip) {

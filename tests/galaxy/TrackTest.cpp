@@ -132,6 +132,7 @@ TEST_P(ShipMoveTest, KeepsItsMarkAndCrossesOrStopsAtTheEdge) {
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.hit, c.hit);
     EXPECT_EQ(ship().getQuadrantLocation(), c.endQuadrant);
+    EXPECT_EQ(result.changedQuadrant, c.endQuadrant != c.quadrant);
     EXPECT_EQ(ship().location, c.endSector);
     if (c.endQuadrant == c.quadrant) {
         EXPECT_EQ(start.cellAt(c.endSector), SectorContent::Ship);

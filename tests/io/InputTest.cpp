@@ -102,6 +102,24 @@ TEST_F(InputTest, ReadsLeaveTheRestOfTheLineForTheNextRead) {
     EXPECT_FALSE(input::readWord());
 }
 
+TEST_F(InputTest, AWordAtTheEndOfTheInputLeavesTheStreamAtItsEnd) {
+    struct Case {
+        std::string typed;
+        std::optional<std::string> word;
+        bool ended;
+    };
+    const Case cases[] = {
+        {"nav", "nav", true},         {"nav\n", "nav", false},  {" \t nav 1", "nav", false},
+        {"  \n", std::nullopt, true}, {"", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        type(c.typed);
+        EXPECT_EQ(input::readWord(), c.word) << c.typed;
+        EXPECT_EQ(std::cin.eof(), c.ended) << c.typed;
+        EXPECT_EQ(std::cin.fail(), !c.word) << c.typed;
+    }
+}
+
 TEST_F(InputTest, AWordTooLongToBeOneReadsAsTheEmptyWordAndIsGoneWhole) {
     const std::string longest(InputBuffer::LONGEST_WORD, 'v');
     const std::string overlong = longest + "v";

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/PortableRandom.h"
-#include "ship/SystemRepair.h"
+#include "ship/DamageReport.h"
 #include "support/GameFixture.h"
 
 namespace {

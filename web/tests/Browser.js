@@ -1,11 +1,12 @@
-// Headless Chromium serving the site, for the page's tests and its benchmark. The browser is the
-// system's: found on PATH, or named by the CHROMIUM setting.
-import { execFileSync } from 'node:child_process';
+// Headless Chromium and the site served as a player's static host serves it, for the page's
+// tests and its benchmark. The browser is the system's: found on PATH, or named by the CHROMIUM
+// setting.
+import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { createInterface } from 'node:readline';
 import puppeteer from 'puppeteer-core';
-import { serveSite } from '../StaticServer.js';
 
 const CANDIDATES = ['chromium', 'chromium-browser', 'google-chrome'];
 
@@ -21,6 +22,25 @@ function findChromium() {
     }
   }
   throw new Error('No Chromium found: install it, or name it with CHROMIUM=/path/to/chromium');
+}
+
+// Python's own static server, the one tools/web.sh serves with, on a free port of 127.0.0.1. It
+// stops when its standard input closes, so that it never outlives these tests, however they end.
+const SERVER = `import functools, http.server, sys, threading
+server = http.server.ThreadingHTTPServer(('127.0.0.1', 0),
+    functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1]))
+print(server.server_address[1], flush=True)
+threading.Thread(target=server.serve_forever, daemon=True).start()
+sys.stdin.read()`;
+
+export async function serveSite(folder) {
+  const server = spawn('python3', ['-c', SERVER, folder], { stdio: ['pipe', 'pipe', 'ignore'] });
+  for await (const line of createInterface({ input: server.stdout })) {
+    if (/^[0-9]+$/.test(line)) {
+      return { server: { close: () => server.stdin.end() }, address: `http://127.0.0.1:${line}/` };
+    }
+  }
+  throw new Error(`Python's http.server could not serve ${folder}`);
 }
 
 // The browser quiet on a closed network, in a fresh profile.
@@ -47,9 +67,20 @@ export async function openBrowser(site) {
   };
 }
 
-// A page that plays on the given clock, in seconds, with the given files in place of its own.
-export async function openGame(session, { clock, files = {}, query = '' }) {
-  const page = await session.browser.newPage();
+// A page that plays on the given clock, in seconds, with the given files in place of its own,
+// in a browser context of its own (its own storage) unless it is given one.
+export async function openGame(session, { clock, files = {}, query = '', context = null,
+  viewport = null }) {
+  const page = await (context ?? await session.browser.createBrowserContext()).newPage();
+  if (viewport) {
+    await page.setViewport(viewport);
+  }
+  // Leaving a game in progress asks first; the tests always leave, and note that they were asked.
+  page.dialogs = [];
+  page.on('dialog', (dialog) => {
+    page.dialogs.push(dialog.type());
+    dialog.accept();
+  });
   await page.evaluateOnNewDocument((milliseconds, replaced) => {
     Date.now = () => milliseconds;
     window.voidfarerFiles = replaced;

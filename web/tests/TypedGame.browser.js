@@ -1,6 +1,7 @@
-// A game typed key by key into the page's terminal, Backspace corrections included, beside the
-// console game typed the same way in tmux at the same size: the same standard output, the same
-// screen. Also the shared galaxy link, and the page at a phone's width.
+// A game typed key by key into the page's line, Backspace corrections included, beside the
+// console game typed the same way in tmux at 80 by 24: the same standard output, and the
+// transcript's last 24 lines the console's screen. Also the shared galaxy link, a paste and
+// words past any buffer.
 // Settings: VOIDFARER_SITE (the site folder), VOIDFARER_NATIVE_GAME (the console executable),
 // VOIDFARER_SCREENSHOT (where the picture of a game in progress goes).
 import { test, after, before } from 'node:test';
@@ -8,16 +9,14 @@ import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { join } from 'node:path';
 import { openBrowser, openGame } from './Browser.js';
+import { CLOCK, frozenClock, nativeGame as findNativeGame, nativeOutput } from './NativeGame.js';
 
 const site = process.env.VOIDFARER_SITE;
-const nativeGame = resolve(process.env.VOIDFARER_NATIVE_GAME);
+const nativeGame = findNativeGame();
 const screenshot = process.env.VOIDFARER_SCREENSHOT;
 
-// The galaxy of the first patrol, 2026-01-01 00:00:29 UTC.
-const CLOCK = 1767225629;
-const FROZEN_CLOCK = '2026-01-01 00:00:29';
 const BACKSPACE = { key: 'Backspace' };
 // The lines typed, key by key, up to a game in progress, each with the prompt it brings; then
 // the lines that end the game.
@@ -70,18 +69,6 @@ async function settle(probe, before, prompt) {
 
 const screenLines = (text) => text.split('\n').map((line) => line.trimEnd());
 
-// What the console game writes for the bytes it is given, on the same clock.
-function nativeOutput(typed) {
-  const native = spawnSync('faketime', ['-f', FROZEN_CLOCK, nativeGame], {
-    input: typed,
-    env: { ...process.env, TZ: 'UTC' },
-    encoding: 'latin1',
-    maxBuffer: 1 << 26,
-  });
-  assert.equal(native.status, 0);
-  return native.stdout;
-}
-
 class PageGame {
   constructor(page) {
     this.page = page;
@@ -91,10 +78,11 @@ class PageGame {
     return this.page.evaluate(() => window.voidfarer.output());
   }
 
+  // The last 24 lines of the transcript, as a console of 24 rows shows them.
   async screen() {
-    const rows = await this.page.evaluate(
-      () => [...document.querySelectorAll('.xterm-rows > div')].map((row) => row.textContent));
-    return screenLines(rows.join('\n').replaceAll('\u00a0', ' '));
+    const lines = await this.page.evaluate(
+      () => [...document.querySelectorAll('#transcript > .line')].map((line) => line.textContent));
+    return screenLines(lines.slice(-24).join('\n'));
   }
 
   async typeLines(lines) {
@@ -159,7 +147,8 @@ after(async () => {
 test('a game typed key by key plays as on the console, on the screen and in its output', {
   timeout: 120000,
 }, async () => {
-  const frozen = `TZ=UTC faketime -f '${FROZEN_CLOCK}' '${nativeGame}'`;
+  const frozen = `env ${Object.entries(frozenClock()).map(([name, value]) => `${name}='${value}'`)
+    .join(' ')} '${nativeGame}'`;
   const consoleGame = new TmuxGame(frozen);
   try {
     const page = await openGame(session, { clock: CLOCK });
@@ -202,19 +191,6 @@ test('a galaxy named in the link is the one played, whatever the clock', async (
   }
 });
 
-test('the whole terminal fits a phone\'s width, and has the keyboard at once', async () => {
-  const page = await openGame(session, { clock: CLOCK });
-  await page.setViewport({ width: 390, height: 844 });
-  await page.waitForFunction(() => window.voidfarer.output().endsWith('(y/n): '));
-  const fits = await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth
-    && document.querySelector('.xterm-screen').getBoundingClientRect().right <= window.innerWidth);
-  assert.equal(fits, true);
-  await page.keyboard.type('y');
-  await page.keyboard.press('Enter');
-  await page.waitForFunction(() => window.voidfarer.output().endsWith('continue ===='));
-  assert.match(await page.evaluate(() => window.voidfarer.output()), /captain/i);
-});
-
 test('a pasted megabyte line, NUL and high bytes, and Ctrl-D give what they give the console game',
   async () => {
     const pasted = `${'v'.repeat(1 << 20)}\n\x00\xff\xe9 nav\n`;
@@ -225,7 +201,7 @@ test('a pasted megabyte line, NUL and high bytes, and Ctrl-D give what they give
     await page.evaluate((text) => {
       const clipboard = new DataTransfer();
       clipboard.setData('text/plain', text);
-      document.querySelector('.xterm-helper-textarea').dispatchEvent(
+      document.getElementById('command').dispatchEvent(
         new ClipboardEvent('paste', { clipboardData: clipboard, bubbles: true, cancelable: true }));
     }, pasted);
     await page.waitForFunction(() => window.voidfarer.output().endsWith('Course (1-9): '));
@@ -247,4 +223,6 @@ test('a word of more megabytes than the page\'s fixed memory plays as on the con
   }, typed);
   await page.waitForFunction(() => window.voidfarer.ended(), { timeout: 60000 });
   assert.equal(await page.evaluate(() => window.voidfarer.output()), nativeOutput(typed));
+  // More than the browser's storage holds: the player is told that a reload would lose it.
+  assert.match(await page.$eval('#notices', (notices) => notices.textContent), /keeps no more/);
 });

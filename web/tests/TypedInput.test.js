@@ -39,3 +39,22 @@ test('an empty piece is no end of input', async () => {
   input.give(Buffer.from('n\n'));
   assert.equal(text(await waiting), 'n\n');
 });
+
+test('the game is said to wait only when nothing it could read is there', async () => {
+  let waits = 0;
+  const input = new TypedInput(() => {
+    waits += 1;
+  });
+  input.give(Buffer.from('n\n'));
+  input.give(Buffer.from('\n'));
+  await input.read(10);
+  await input.read(10);
+  assert.equal(waits, 0);
+  const waiting = input.read(10);
+  assert.equal(waits, 1);
+  input.give(Buffer.from('srs\n'));
+  await waiting;
+  input.end();
+  await input.read(10);
+  assert.equal(waits, 1);
+});

@@ -1,0 +1,21 @@
+# Finishes the site folder once its files are built: the service worker, named after the files'
+# contents, and a gzipped copy beside each file for the static hosts that serve them.
+#   cmake -DSITE_DIR=... -DTEMPLATE=sw.js.in -DFILES=a,b,... -P FinishSite.cmake
+string(REPLACE "," ";" FILES "${FILES}")
+set(contents "")
+set(listed "'./'")
+foreach(file ${FILES})
+  file(SHA256 ${SITE_DIR}/${file} hash)
+  string(APPEND contents "${file} ${hash}\n")
+  string(APPEND listed ", '${file}'")
+endforeach()
+string(SHA256 whole "${contents}")
+string(SUBSTRING ${whole} 0 16 SITE_VERSION)
+set(SITE_FILES "${listed}")
+configure_file(${TEMPLATE} ${SITE_DIR}/sw.js @ONLY)
+foreach(file ${FILES} sw.js)
+  execute_process(COMMAND gzip -9 -n -k -f ${SITE_DIR}/${file} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "gzip could not compress ${file}")
+  endif()
+endforeach()

@@ -1,0 +1,60 @@
+// The keyboard belongs to the game: a click that is not a selection, a link or a control gives
+// it back, a key typed on the page goes to it, and the page says when the game does not have
+// it. A selection is copied by Ctrl-C or Ctrl-Shift-C, never typed. The touch keys and the send
+// button leave the keyboard where it was, so that a phone's stays up.
+const CONTROLS = 'a, button, input, textarea, select, summary, label, details[open] > *';
+
+const selection = () => String(window.getSelection() ?? '');
+
+export function keepKeyboard(line, { away, touchKeys, send, ended, newGame }) {
+  const { field } = line;
+  const giveBack = () => field.focus({ preventScroll: true });
+  field.addEventListener('focus', () => {
+    away.hidden = true;
+  });
+  field.addEventListener('blur', () => {
+    away.hidden = ended();
+  });
+  document.addEventListener('click', (event) => {
+    if (selection() === '' && !event.target.closest(CONTROLS)) {
+      giveBack();
+    }
+  });
+  document.addEventListener('keydown', (event) => {
+    if (event.defaultPrevented) {
+      return;
+    }
+    const copy = (event.ctrlKey || event.metaKey) && !event.altKey && event.code === 'KeyC';
+    if (copy && selection() !== '' && document.activeElement !== field) {
+      event.preventDefault();
+      document.execCommand('copy');
+    } else if (event.key === 'Enter' && ended() && !event.target.closest('a, button, summary')) {
+      event.preventDefault();
+      newGame();
+    } else if (event.target === document.body && event.key.length === 1 && !event.ctrlKey
+      && !event.metaKey && !event.altKey) {
+      giveBack();
+    }
+  });
+  const press = (button, action) => {
+    button.addEventListener('pointerdown', (event) => event.preventDefault());
+    button.addEventListener('click', () => {
+      action();
+      giveBack();
+    });
+  };
+  for (const key of touchKeys.querySelectorAll('button')) {
+    press(key, () => {
+      if (key.dataset.word) {
+        line.putWord(key.dataset.word);
+      } else if (key.dataset.key === 'clear') {
+        line.clear();
+      } else {
+        line.endOfInput();
+      }
+    });
+  }
+  press(send, () => line.sendLine());
+  // A phone gives the field its keyboard only at a tap.
+  away.hidden = document.activeElement === field;
+}
