@@ -57,6 +57,8 @@ touch -d "@$commit_time" "$windows" "$windows"/*
 python3 tests/release/check_archives.py windows "$dist/$zip_name.zip" build/windows/voidfarer.exe
 
 step "the web page and its tests in headless Chromium"
+# The site is made afresh, so that no file an earlier build left there is shipped.
+rm -rf build/web/site
 bash tools/web.sh --build-only -DVOIDFARER_NATIVE_GAME="$PWD/build/release/voidfarer"
 ctest --preset web
 web=voidfarer-$version-web
