@@ -2,10 +2,12 @@
 # Installs, from Debian's packages, whatever the machine lacks for one purpose:
 #   dependencies.sh play      building and playing the game
 #   dependencies.sh package   that, and building the Debian package
+#   dependencies.sh rpm       that, and building and checking the RPM
 #   dependencies.sh web       that of play, and building and serving the web page
 #   dependencies.sh quick     that of play, and the release build's own tests
 #   dependencies.sh windows   that of quick, and cross-building and testing the Windows game
 #   dependencies.sh test      all of that, and every test (the default)
+#   dependencies.sh release   that, and packing a release (tools/release.sh)
 # Elsewhere it names the packages to install by hand and leaves the machine alone.
 set -euo pipefail
 purpose=${1:-test}
@@ -14,6 +16,8 @@ purpose=${1:-test}
 play=(g++ cmake make libboost-dev)
 # dpkg-shlibdeps and file find the libraries the package depends on.
 package=(dpkg-dev file)
+# rpmbuild packs the RPM; rpmlint, rpm2cpio and cpio check it.
+rpm=(rpm rpmlint cpio)
 # Emscripten builds the web page, Python serves it, Node.js and npm bring its tests' driver.
 web=(emscripten nodejs python3)
 # The unit tests, the scripted games under a frozen clock and the checks of the manual page.
@@ -23,19 +27,24 @@ windows=(g++-mingw-w64-x86-64-posix wine64)
 # clang with its runtimes builds the fuzz target; clang-tidy, clang-format, valgrind and lintian
 # check; the web page's tests drive Chromium, beside the console game in tmux.
 test=(clang clang-tidy clang-format valgrind lintian chromium tmux)
+# The Windows game is handed out as a zip.
+release=(zip)
 
 case "$purpose" in
   play) needed=("${play[@]}") ;;
   package) needed=("${play[@]}" "${package[@]}") ;;
+  rpm) needed=("${play[@]}" "${package[@]}" "${rpm[@]}") ;;
   web) needed=("${play[@]}" "${web[@]}") ;;
   quick) needed=("${play[@]}" "${quick[@]}") ;;
   windows) needed=("${play[@]}" "${quick[@]}" "${windows[@]}") ;;
-  test) needed=("${play[@]}" "${package[@]}" "${web[@]}" "${quick[@]}" "${windows[@]}"
-    "${test[@]}") ;;
-  *) echo "usage: $0 [play|package|web|quick|windows|test]" >&2; exit 2 ;;
+  test) needed=("${play[@]}" "${package[@]}" "${rpm[@]}" "${web[@]}" "${quick[@]}"
+    "${windows[@]}" "${test[@]}") ;;
+  release) needed=("${play[@]}" "${package[@]}" "${rpm[@]}" "${web[@]}" "${quick[@]}"
+    "${windows[@]}" "${test[@]}" "${release[@]}") ;;
+  *) echo "usage: $0 [play|package|rpm|web|quick|windows|test|release]" >&2; exit 2 ;;
 esac
 # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
-if [ "$purpose" = web ] || [ "$purpose" = test ]; then
+if [ "$purpose" = web ] || [ "$purpose" = test ] || [ "$purpose" = release ]; then
   command -v npm >/dev/null || needed+=(npm)
 fi
 
@@ -61,6 +70,6 @@ install_missing() {
 }
 install_missing "${needed[@]}"
 # The sanitizer and fuzzer runtimes are packaged for each major version of clang.
-if [ "$purpose" = test ]; then
+if [ "$purpose" = test ] || [ "$purpose" = release ]; then
   install_missing "libclang-rt-$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p')-dev"
 fi

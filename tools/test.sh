@@ -2,9 +2,10 @@
 # Builds the game and runs every test: the format check; the release (g++), clang and sanitize
 # (AddressSanitizer and UndefinedBehaviorSanitizer, which stop the run at the first report)
 # presets, each configured, built and tested; clang-tidy; the scripted games once more under
-# valgrind's memcheck; the Debian package; the web page, built with Emscripten, in headless
-# Chromium; the Windows game, cross-built with MinGW-w64 and tested under Wine; and a minute of
-# fuzzing whole games, which fails on any crash, hang, sanitizer report or broken map.
+# valgrind's memcheck; the Debian package and the RPM; the web page, built with Emscripten, in
+# headless Chromium; the Windows game, cross-built with MinGW-w64 and tested under Wine; the same
+# galaxies played on every build; and a minute of fuzzing whole games, which fails on any crash,
+# hang, sanitizer report or broken map.
 # With --quick, only the release preset is built and tested, which takes seconds.
 # JOBS (default: every core) is how many compilers and tests run at once.
 set -euo pipefail
@@ -52,7 +53,13 @@ VOIDFARER_GAME_WRAPPER="valgrind -q --error-exitcode=99 --leak-check=full --show
 
 # Where CI runs as root, the package is also installed, played and removed again.
 step "Debian package"
-python3 tests/release/check_package.py --source . "$(bash tools/package.sh)"
+deb=$(bash tools/package.sh deb)
+python3 tests/release/check_package.py "$deb"
+
+# As root, the RPM is also installed into a scratch root and played there.
+step "RPM"
+rpm=$(bash tools/package.sh rpm)
+python3 tests/release/check_rpm.py "$rpm"
 
 step "the web page in headless Chromium"
 bash tools/web.sh --build-only -DVOIDFARER_WERROR=ON \
@@ -69,6 +76,10 @@ run-clang-tidy -p build/windows -quiet -j "$CMAKE_BUILD_PARALLEL_LEVEL" \
   -extra-arg=--target=x86_64-w64-mingw32 -extra-arg=-nostdinc++ "${windows_headers[@]}" \
   "^$(pwd)/io/(Handle|[^/]*Windows)[^/]*\.cpp\$" >build/windows/tidy.log 2>&1 ||
   { grep -E -A3 'warning:|error:' build/windows/tidy.log; exit 1; }
+
+step "the same galaxy on every build"
+python3 tests/release/check_same_galaxy.py --linux build/release/voidfarer --deb "$deb" \
+  --rpm "$rpm" --windows build/windows/voidfarer-wine --web build/web/voidfarer-page
 
 step "fuzzing whole games for 60 s"
 bash fuzz/run.sh 60

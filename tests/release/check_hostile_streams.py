@@ -10,24 +10,25 @@ number leave its memory flat.
 Usage: check_hostile_streams.py GAME [--sanitized]. A sanitized build reserves far more address
 space than it uses, so there only the peak resident memory is held to the limit.
 """
+import argparse
 import fcntl
 import os
 import resource
 import signal
 import subprocess
-import sys
 import tempfile
 import termios
 import threading
 import time
 
-TIME_LIMIT_SECONDS = 30
+from release_check import GAME_TIME_LIMIT_SECONDS, PROMPT, Report
+
 MEMORY_LIMIT_BYTES = 64 << 20
 ADDRESS_SPACE_LIMIT_BYTES = 512 << 20
 FLOOD_BYTES = 256 << 20
 KEPT_OUTPUT_BYTES = 16 << 20
 ORDERS = b"n\n\n"
-CANNOT_OPEN = 'Do you need instructions (y/n): Cannot open the instructions file "voidfarer.doc".'
+CANNOT_OPEN = PROMPT + 'Cannot open the instructions file "voidfarer.doc".'
 
 
 class Flood:
@@ -260,13 +261,13 @@ def play(game, case, workdir, sanitized):
     watcher = threading.Thread(target=watch_peak, args=(process.pid, peak), daemon=True)
     watcher.start()
     try:
-        process.wait(TIME_LIMIT_SECONDS)
+        process.wait(GAME_TIME_LIMIT_SECONDS)
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
     watcher.join()
     for thread in threads[-2:]:
-        thread.join(TIME_LIMIT_SECONDS)
+        thread.join(GAME_TIME_LIMIT_SECONDS)
     shown_text = (shown[0] if shown else b"").decode("latin-1")
     return process.returncode, peak[0], shown_text, (errors or [b""])[0]
 
@@ -291,21 +292,25 @@ def problems(case, status, peak, shown, errors):
 
 
 def main():
-    game = os.path.abspath(sys.argv[1])
-    sanitized = "--sanitized" in sys.argv[2:]
-    failed = 0
+    parser = argparse.ArgumentParser(description="Plays the game against hostile streams.")
+    parser.add_argument("game")
+    parser.add_argument("--sanitized", action="store_true",
+                        help="the game is built with the sanitizers: hold only its resident "
+                             "memory to the limit")
+    options = parser.parse_args()
+    game = os.path.abspath(options.game)
+    report = Report("hostile streams and files")
     for case in CASES:
         with tempfile.TemporaryDirectory() as workdir:
             started = time.monotonic()
-            status, peak, shown, errors = play(game, case, workdir, sanitized)
+            status, peak, shown, errors = play(game, case, workdir, options.sanitized)
             found = list(problems(case, status, peak, shown, errors))
             seconds = time.monotonic() - started
         verdict = "FAILED" if found else "passed"
         print(f"{case[0]}: {verdict} (status {status}, {seconds:.1f} s, {peak >> 20} MiB)")
         for problem in found:
-            print("  " + problem)
-        failed += bool(found)
-    sys.exit(1 if failed else 0)
+            report.fail(f"{case[0]}: {problem}")
+    report.finish("every stream and file met with the game's own answer")
 
 
 if __name__ == "__main__":

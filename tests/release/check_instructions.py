@@ -8,21 +8,15 @@ for any terminal, at most 72 characters a line (it names the 80 by 24 terminal t
 and covers every command of the game. Every answer of the computer that it quotes, and every
 warp move of its worked trip, is one that a release scripted game gets from the real game.
 """
-import glob
-import os
+import argparse
 import re
-import sys
 
-from release_check import fail, finish
+from release_check import COMMANDS, PAGE_LINES, Report, scripted_games
 
-PAGE_LINES = 22
 WIDTH = 72
 TERMINAL = "80 by 24"
-COMMANDS = ["NAV", "SRS", "LRS", "PHA", "TOR", "SHE", "DAM", "COM", "XXX"]
 GLYPHS = ["<V>", "]Z[", ">B<"]
 CONDITIONS = ["GREEN", "YELLOW", "*RED*", "DOCKED"]
-RELEASE_SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e",
-                               "release_*.play")
 COMPUTER_ANSWER = re.compile(r"(DIRECTION=|DISTANCE = )(\d+(?:\.\d+)?)")
 WARP_MOVE = re.compile(r'"(nav \d+(?:\.\d+)? \d+(?:\.\d+)?)"')
 
@@ -30,13 +24,9 @@ WARP_MOVE = re.compile(r'"(nav \d+(?:\.\d+)? \d+(?:\.\d+)?)"')
 def played_in_release_scripts():
     """The lines the release scripts type, and the output lines they expect."""
     typed, shown = set(), set()
-    for path in glob.glob(RELEASE_SCRIPTS):
-        with open(path, encoding="utf-8") as script:
-            for line in script.read().split("\n"):
-                if line.startswith("< "):
-                    typed.add(line[2:])
-                elif line[:2] in ("> ", "| "):
-                    shown.add(line[2:])
+    for script in scripted_games("release_*").values():
+        typed.update(bytes(script["input"]).decode("latin-1").split("\n"))
+        shown.update(text for _kind, text, _line in script["expect"])
     return typed, shown
 
 
@@ -80,10 +70,14 @@ def problems(text):
 
 
 def main():
-    with open(sys.argv[1], encoding="latin-1") as doc:
+    parser = argparse.ArgumentParser(description="Checks the instructions file for the pager.")
+    parser.add_argument("instructions")
+    instructions = parser.parse_args().instructions
+    report = Report(f"{instructions}:")
+    with open(instructions, encoding="latin-1") as doc:
         for problem in problems(doc.read()):
-            fail(problem)
-    finish(f"{sys.argv[1]}:", "reads well through the pager")
+            report.fail(problem)
+    report.finish("reads well through the pager")
 
 
 if __name__ == "__main__":

@@ -7,19 +7,15 @@ the check. The page must also describe each of the nine commands, keep the secti
 6 page in their usual order, quote every prompt so that no word of it is hyphenated, and give as
 its example the first patrol of the scripted game, with the same frozen clock.
 """
-import os
+import argparse
 import re
 import shutil
 import subprocess
-import sys
 
-from release_check import fail, finish
+from release_check import COMMANDS, Report, scripted_games
 
-COMMANDS = ["NAV", "SRS", "LRS", "PHA", "TOR", "SHE", "DAM", "COM", "XXX"]
 LEADING_SECTIONS = ["NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS"]
 TRAILING_SECTIONS = ["ENVIRONMENT", "FILES", "EXIT STATUS", "EXAMPLES", "SEE ALSO", "BUGS"]
-FIRST_PATROL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e",
-                            "release_first_patrol.play")
 LINTERS = [
     ["mandoc", "-Tlint", "-W", "style"],
     ["groff", "-man", "-ww", "-z"],
@@ -59,17 +55,20 @@ def problems(page):
         broken = [line for line in formatted.split("\n") if line.endswith('"-')]
         if broken:
             yield f"at {width} columns a quote is broken by a hyphen: {broken}"
-    with open(FIRST_PATROL, encoding="utf-8") as script:
-        clock = re.search(r"^@clock (.+)$", script.read(), re.M).group(1)
+    clock = scripted_games("release_first_patrol")["release_first_patrol"]["clock"]
     example = f"faketime \\-f \\(aq{clock.replace('-', chr(92) + '-')}\\(aq voidfarer"
     if example not in source:
         yield f"EXAMPLES does not start the first patrol with {example!r}"
 
 
 def main():
-    for problem in problems(sys.argv[1]):
-        fail(problem)
-    finish(f"{sys.argv[1]}:", "clean for mandoc and groff")
+    parser = argparse.ArgumentParser(description="Lints the manual page as installed.")
+    parser.add_argument("page")
+    page = parser.parse_args().page
+    report = Report(f"{page}:")
+    for problem in problems(page):
+        report.fail(problem)
+    report.finish("clean for mandoc and groff")
 
 
 if __name__ == "__main__":

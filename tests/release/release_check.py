@@ -1,30 +1,150 @@
-"""What the release checks share: running a tool that must succeed, and gathering failures."""
+"""What the release checks share: the game's pager and commands as a player meets them, the
+scripted games, the tools every check runs, and the report that gathers a check's failures."""
+import argparse
+import glob
+import gzip
+import os
+import re
 import subprocess
 import sys
 
+SOURCE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+sys.path.insert(0, os.path.join(SOURCE, "tests", "e2e"))
+import play  # noqa: E402  (the one reader of the scripted games)
+
 GAME_TIME_LIMIT_SECONDS = 30
 PROMPT = "Do you need instructions (y/n): "
+PAUSE = "====Press [Enter] to continue ===="
+# The pager shows this many lines of the instructions, then pauses.
+PAGE_LINES = 22
+COMMANDS = ["NAV", "SRS", "LRS", "PHA", "TOR", "SHE", "DAM", "COM", "XXX"]
+INSTRUCTIONS = os.path.join(SOURCE, "voidfarer.doc")
 
-failures = []
+
+def scripted_games(pattern):
+    """The games of the scripts tests/e2e/PATTERN.play by name, as their own player reads them."""
+    paths = sorted(glob.glob(os.path.join(SOURCE, "tests", "e2e", pattern + ".play")))
+    return {name: script for path in paths for name, script in play.games(path)}
 
 
-def fail(message):
-    failures.append(message)
+class Report:
+    """The failures one check finds, printed together when it finishes."""
+
+    def __init__(self, subject):
+        self.subject = subject
+        self.failures = []
+
+    def fail(self, message):
+        self.failures.append(message)
+
+    def finish(self, passed):
+        """Prints every failure and exits with status 1, or prints what passed."""
+        if self.failures:
+            print(f"{self.subject} FAILED")
+            for failure in self.failures:
+                print("  " + failure)
+            sys.exit(1)
+        print(f"{self.subject} passed: {passed}")
 
 
 def run(command, **options):
-    result = subprocess.run(command, capture_output=True, text=True, **options)
+    """Runs a tool that must succeed; its failure ends the check with everything it said."""
+    result = subprocess.run(command, capture_output=True, **{"text": True, **options})
     if result.returncode != 0:
+        said = result.stdout + result.stderr
         sys.exit(f"{' '.join(command)} failed with status {result.returncode}:\n"
-                 f"{result.stdout}{result.stderr}")
+                 f"{said.decode('latin-1') if isinstance(said, bytes) else said}")
     return result
 
 
-def finish(subject, passed):
-    """Prints every failure and fails, or prints what passed."""
-    if failures:
-        print(f"{subject} FAILED")
-        for failure in failures:
-            print("  " + failure)
-        sys.exit(1)
-    print(f"{subject} passed: {passed}")
+def project_version():
+    """The version every artifact carries, from the one place that gives it: CMake's project."""
+    with open(os.path.join(SOURCE, "CMakeLists.txt"), encoding="utf-8") as lists:
+        return re.search(r"^project\(\w+ VERSION ([\d.]+)", lists.read(), re.M).group(1)
+
+
+def unpack(package, tree):
+    """Unpacks the files of a Debian package or an RPM into tree, as they would be installed."""
+    if package.endswith(".deb"):
+        run(["dpkg-deb", "--extract", package, tree])
+    else:
+        archive = run(["rpm2cpio", package], text=False).stdout
+        run(["cpio", "-idm", "--quiet"], input=archive, cwd=tree, text=False)
+
+
+def check_file_list(report, listed, files, folders):
+    """A package holds exactly these files and folders, each of root's with its mode.
+
+    listed maps each path the package holds to its mode and owner ("-rw-r--r--", "root/root"),
+    files each file to its mode; every folder is drwxr-xr-x."""
+    expected = {**{folder: "drwxr-xr-x" for folder in folders}, **files}
+    if sorted(listed) != sorted(expected):
+        report.fail(f"the package holds {sorted(listed)}, not {sorted(expected)}")
+    for path, (mode, owner) in sorted(listed.items()):
+        if path in expected and (mode, owner) != (expected[path], "root/root"):
+            report.fail(f"{path} is {mode} {owner}, not {expected[path]} root/root")
+
+
+def check_compressed(report, path):
+    """Compressed by gzip -9n, as both package systems ask: at the highest level, with no time."""
+    with open(path, "rb") as compressed:
+        header = compressed.read(10)
+    # Bytes 4 to 7 hold the time stamp, byte 8 the level: 2 is the highest.
+    if header[:2] != b"\x1f\x8b" or header[4:8] != b"\0\0\0\0" or header[8] != 2:
+        report.fail(f"{path} is not compressed by gzip -9n (at the highest level, without a time)")
+
+
+def check_names_instructions(report, manual_page, instructions):
+    """The compressed manual page names where the package installs the instructions."""
+    with gzip.open(manual_page, "rt") as page:
+        manual = page.read()
+    if instructions not in manual or "@" in manual:
+        report.fail(f"the packaged manual page does not name the installed instructions "
+                    f"{instructions}")
+
+
+def check_same_instructions(report, installed):
+    with open(INSTRUCTIONS, "rb") as ours, open(installed, "rb") as packed:
+        if packed.read() != ours.read():
+            report.fail(f"{installed} differs from the voidfarer.doc of the source tree")
+
+
+def check_stripped(report, executable):
+    described = run(["file", "-b", executable]).stdout.strip()
+    if "ELF" not in described or ", stripped" not in described:
+        report.fail(f"{executable} is not a stripped executable: {described}")
+
+
+def check_pages_instructions(report, command, where, cwd=None, preexec_fn=None):
+    """The game, answered "y" and Enter at every pause, shows the whole instructions file."""
+    with open(INSTRUCTIONS, encoding="ascii") as doc:
+        instructions = doc.read().split("\n")[:-1]
+    answers = b"y\n" + b"\n" * (len(instructions) // PAGE_LINES + 2)
+    try:
+        result = subprocess.run(command, input=answers, cwd=cwd, preexec_fn=preexec_fn,
+                                capture_output=True, timeout=GAME_TIME_LIMIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        report.fail(f"the game, run {where}, did not end within {GAME_TIME_LIMIT_SECONDS} s")
+        return
+    if result.returncode != 0:
+        report.fail(f"the game, run {where}, ended with status {result.returncode}")
+    # Each pause stands below an empty line of the pager's own.
+    shown = result.stdout.decode("latin-1").replace(f"\n\n{PAUSE}\n", "\n").split("\n")
+    start = next((i for i, line in enumerate(shown) if line.startswith(PROMPT)), None)
+    if start is None:
+        report.fail(f"the game, run {where}, never asked whether the player needs instructions")
+        return
+    shown[start] = shown[start][len(PROMPT):]
+    paged = shown[start:start + len(instructions)]
+    if paged != instructions:
+        wrong = next(i for i, line in enumerate(paged + [None]) if line != instructions[i])
+        context = "\n".join(f"    {line!r}" for line in paged[wrong:wrong + 3])
+        report.fail(f"the game, run {where}, does not page its installed instructions: their "
+                    f"line {wrong + 1} is {instructions[wrong]!r}, and it shows:\n{context}")
+
+
+if __name__ == "__main__":
+    questions = argparse.ArgumentParser(description="Answers the release command's questions.")
+    questions.add_argument("question", choices=["version"], help="the project's version")
+    questions.parse_args()
+    print(project_version())

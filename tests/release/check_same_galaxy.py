@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Plays the same scripted games on every build a player can get, and compares what they show.
+
+One clock gives one galaxy everywhere: the Linux game, the games the Debian package and the RPM
+install, the Windows game under Wine and the web page in headless Chromium must each write, byte
+for byte, the standard output of the Linux game, and end with its exit status, and the Linux
+game must pass each script. The packages' games are taken from the packages themselves; the
+Windows game and the page are given as the executables that stand in for them in the scripted
+games (build/windows/voidfarer-wine, build/web/voidfarer-page).
+
+The games: the first patrol and the trip to a starbase of the README, whose computer prints real
+numbers, and a victory in another month's galaxy, which plays to the end report.
+"""
+import argparse
+import os
+import subprocess
+import tempfile
+import time
+
+from release_check import Report, play, scripted_games, unpack
+
+GAMES = ["release_first_patrol", "release_trip_to_a_starbase", "weapons_victory"]
+
+
+def unpacked_game(package, tree):
+    """The game a package installs, unpacked into tree."""
+    unpack(package, tree)
+    return os.path.join(tree, "usr", "games" if package.endswith(".deb") else "bin", "voidfarer")
+
+
+def first_difference(expected, shown):
+    expected_lines, shown_lines = expected.split(b"\n"), shown.split(b"\n")
+    for number, (wanted, seen) in enumerate(zip(expected_lines, shown_lines), 1):
+        if wanted != seen:
+            return f"line {number} reads {seen!r}, not {wanted!r}"
+    return (f"it shows {len(shown_lines)} lines, not {len(expected_lines)}; the first "
+            f"{min(len(shown_lines), len(expected_lines))} agree")
+
+
+def play_everywhere(report, builds):
+    """Each game on each build, compared with the first build's, which must pass the script."""
+    for name in GAMES:
+        script = scripted_games(name)[name]
+        reference = None
+        for build, executable in builds.items():
+            started = time.monotonic()
+            try:
+                result = play.run(executable, script)
+            except subprocess.TimeoutExpired:
+                report.fail(f"{name} on {build}: the game did not end in time")
+                continue
+            print(f"{name} on {build}: {time.monotonic() - started:.1f} s")
+            if reference is None:
+                reference = (build, result)
+                for failure in play.check(script, result):
+                    report.fail(f"{name} on {build}: {failure}")
+                continue
+            first, expected = reference
+            if result.returncode != expected.returncode:
+                report.fail(f"{name} on {build}: exit status {result.returncode}, where {first} "
+                            f"ends with {expected.returncode}")
+            if result.stdout != expected.stdout:
+                report.fail(f"{name} on {build}: the output differs from {first}'s: "
+                            + first_difference(expected.stdout, result.stdout))
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Plays the same galaxies on every build.")
+    parser.add_argument("--linux", required=True, help="the Linux game")
+    parser.add_argument("--deb", required=True, help="the Debian package")
+    parser.add_argument("--rpm", required=True, help="the RPM")
+    parser.add_argument("--windows", required=True, help="the Windows game's stand-in")
+    parser.add_argument("--web", required=True, help="the web page's stand-in")
+    options = parser.parse_args()
+
+    report = Report("the same galaxy on every build")
+    with tempfile.TemporaryDirectory() as deb_tree, tempfile.TemporaryDirectory() as rpm_tree:
+        builds = {
+            "the Linux game": options.linux,
+            "the Debian package": unpacked_game(options.deb, deb_tree),
+            "the RPM": unpacked_game(options.rpm, rpm_tree),
+            "Windows under Wine": options.windows,
+            "the web page": options.web,
+        }
+        play_everywhere(report, builds)
+    report.finish(f"{', '.join(GAMES)} show the same on {', '.join(builds)}")
+
+
+if __name__ == "__main__":
+    main()
