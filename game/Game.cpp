@@ -104,9 +104,9 @@ void showInstructions() {
 
 void Game::showTitle() {
     // A game starts from fresh streams, even after another game in the same process: the damage
-    // report's left alignment, which stays set within a game, goes here. The numbers keep the
-    // stream's default format, written by a facet that needs no printf for most of them.
-    input::restart();
+    // report's left alignment, which stays set within a game, goes here, and the input session
+    // has forgotten earlier reads. The numbers keep the stream's default format, written by a
+    // facet that needs no printf.
     std::cout.flags(std::ios::dec | std::ios::skipws);
     std::cout.imbue(plainNumberLocale());
     printBanner();

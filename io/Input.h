@@ -29,7 +29,7 @@ void clearFailedRead();
 void pressEnter();
 
 // Forgets every trace of earlier reads: a failed or ended read and a pending line remainder.
-// Each game starts here, and so does each fresh input a test or the fuzzer gives.
+// Each input session starts here, so each game and each fresh input a test gives.
 void restart();
 
 }  // namespace input
