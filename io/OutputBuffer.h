@@ -1,5 +1,6 @@
 // The game's output stream buffer: what the game prints gathers here and goes to its sink in one
-// write at every flush, that is at every line end and before every read.
+// write at every flush, so at every line end the game writes with std::endl and before every
+// read. A write that fails ends the run, with the reason the sink gave.
 #pragma once
 
 #include <array>
@@ -16,8 +17,8 @@ protected:
     int sync() override;
 
 private:
-    // Hands the gathered bytes to the sink; false once they cannot be written.
-    bool drain();
+    // Hands the gathered bytes to the sink.
+    void drain();
 
     OutputSink& sink;
     std::array<char, 4096> bytes{};

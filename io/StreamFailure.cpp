@@ -12,8 +12,8 @@ void abandonRun(const std::string& failure, const int error) {
 
 void checkOutputWritten() {
     std::cout.flush();
-    // A failed write leaves the stream bad and every later write undone, so errno still holds
-    // the reason of the write that failed.
+    // The game's own buffer ends the run at a failed write; another buffer leaves the stream bad
+    // and every later write undone, so errno still holds the reason of the write that failed.
     if (std::cout.bad()) {
         abandonRun("cannot write to standard output", errno);
     }

@@ -9,5 +9,6 @@
 [[noreturn]] void abandonRun(const std::string& failure, int error);
 
 // Flushes standard output and ends the run if a write to it has failed; comes before every read,
-// so a game whose output goes nowhere stops at once.
+// so a game whose output goes nowhere stops at once. The game's own output buffer ends the run
+// at the failed write itself.
 void checkOutputWritten();

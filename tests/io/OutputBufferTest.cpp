@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -60,15 +61,19 @@ TEST(OutputBufferTest, PassesOnTextLongerThanItHoldsWhole) {
     EXPECT_EQ(written, page);
 }
 
-TEST(OutputBufferTest, AFailedWriteLeavesTheStreamBadAndTheBytesUnwritten) {
-    RecordingSink sink(2);
-    OutputBuffer buffer(sink);
-    std::ostream screen(&buffer);
-    screen << "Command? " << std::flush;
-    screen << "Course (1-9): " << std::flush;
-    EXPECT_TRUE(screen.bad());
-    EXPECT_EQ(errno, ENOSPC);
-    screen.clear();
-    screen << std::flush;
-    EXPECT_EQ(sink.writes, std::vector<std::string>{"Command? "});
+TEST(OutputBufferTest, AFailedWriteEndsTheRunWithTheSinksReason) {
+    EXPECT_EXIT(
+        {
+            RecordingSink sink(2);
+            OutputBuffer buffer(sink);
+            std::ostream screen(&buffer);
+            screen << "Command? " << std::flush;
+            screen << "Course (1-9): " << std::flush;
+            // Never reached: what runs after a failed write could change the reason.
+            errno = EINVAL;
+            screen << "Warp Factor (0-8): " << std::flush;
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1),
+        "^voidfarer: cannot write to standard output: No space left on device\n$");
 }
