@@ -1,16 +1,13 @@
 // The floor a game's instruction count is measured against: the game's input read to its end,
 // then the game's own transcript of it written line by line, through the same standard streams
 // the game uses. Whatever the game spends beyond this is its own work.
-#include <unistd.h>
-
 #include <iostream>
 #include <limits>
 #include <string_view>
 
-#include "io/DescriptorSink.h"
-#include "io/DescriptorSource.h"
 #include "io/InputSession.h"
 #include "io/OutputSession.h"
+#include "io/StandardStreams.h"
 
 namespace {
 constexpr std::string_view TRANSCRIPT =
@@ -19,10 +16,8 @@ constexpr std::string_view TRANSCRIPT =
 }  // namespace
 
 int main() {
-    DescriptorSource standardInput(STDIN_FILENO);
-    DescriptorSink standardOutput(STDOUT_FILENO);
-    const OutputSession screen(standardOutput);
-    const InputSession keyboard(standardInput);
+    const OutputSession screen(standardOutput());
+    const InputSession keyboard(standardInput());
     std::cin.ignore(std::numeric_limits<std::streamsize>::max());
     std::string_view rest = TRANSCRIPT;
     while (!rest.empty()) {

@@ -5,15 +5,17 @@
 # and writes the game's own transcript of it line by line; start-up (bench/start_up.txt: no
 # instructions, the orders acknowledged, then the end of the input at the first prompt) against
 # the same for its transcript. Both run under the frozen clock the long game was written for.
-# Needs valgrind (callgrind), GNU time and faketime's library. A benchmark, not a test: it checks nothing.
+# Needs valgrind (callgrind), GNU time and faketime's library, which it installs on Debian. A
+# benchmark, not a test: it checks nothing.
 set -euo pipefail
 shopt -s inherit_errexit
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build/bench}
 clock="2026-01-01 00:00:29"
 
+bash "$root/tools/dependencies.sh" bench >&2
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DVOIDFARER_BENCHMARKS=ON >/dev/null
+  -DVOIDFARER_BENCHMARKS=ON -DVOIDFARER_BENCH_CLOCK="$clock" >/dev/null
 cmake --build "$build" -j "${JOBS:-4}" --target voidfarer long_game_floor start_up_floor >/dev/null
 
 # faketime's library is preloaded directly: its wrapper keeps named semaphores that a reused

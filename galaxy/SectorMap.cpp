@@ -92,6 +92,7 @@ void SectorMap::printRow(std::ostream& out, const int row) const {
     char* end = text;
     for (int column = 1; column <= GRID_SIZE; ++column) {
         const std::string_view shown = glyph(cellAt(row, column));
+        assert(shown.size() <= GLYPH_WIDTH);
         end = std::copy_n(shown.data(), std::min(shown.size(), GLYPH_WIDTH), end);
     }
     out << std::string_view(text, static_cast<std::size_t>(end - text));

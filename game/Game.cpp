@@ -37,8 +37,8 @@ constexpr double TENTHS_PER_DAY = 10;
 // Far more than any instructions need, and little enough to hold whole.
 constexpr std::size_t LARGEST_INSTRUCTIONS = 1048576;
 
-// The command word is upper-cased under the locale the game found at its first command, built
-// once: a locale is dear to construct.
+// The command word is upper-cased under the global locale as the game found it at its first
+// command: one copy for the run, not one every turn.
 const std::locale& commandLocale() {
     static const std::locale locale;
     return locale;

@@ -20,10 +20,14 @@ bool hasDefaultFormat(const std::ios_base& stream) {
 }
 
 #if defined(__cpp_lib_to_chars)
-// The most significant digits the game's streams ever print, and room for them in exponent form
-// with a sign, a point and the largest exponent.
-constexpr std::streamsize LARGEST_PRECISION = 6;
+// The stream's default precision, the only one the game prints with, and room for its text in
+// exponent form with a sign, a point and the largest exponent.
+constexpr std::streamsize PRECISION = 6;
 constexpr std::size_t LONGEST_REAL = 16;
+// Where printf's "%g" leaves fixed notation at that precision: from 1e-4 up to, not including,
+// 1e6.
+constexpr double SMALLEST_FIXED = 1e-4;
+constexpr double LARGEST_FIXED = 1e6;
 
 // How many significant digits a plain decimal text holds: all but the sign, the point and the
 // zeros that lead.
@@ -32,32 +36,30 @@ int significantDigits(const char* text, const char* const end) {
     return static_cast<int>(std::count_if(text, end, [](const char c) { return c != '.'; }));
 }
 
-constexpr double POWERS_OF_TEN[LARGEST_PRECISION + 1] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
-
-// What printf's "%.<precision>g" makes of a finite value, as std::to_chars gives it; its length,
-// or 0 if it did not fit. Most of the game's reals are whole, and a whole number of no more digits
-// than the precision is its plain decimal. Otherwise the shortest text that reads back as the
-// value is the quick way: in fixed notation's range, with no more digits than the precision,
-// rounding the value to the precision gives its very digits, since the value lies far closer to
-// it than half a unit of the last digit.
-std::size_t writeReal(const double value, const int precision, char* const text) {
+// What printf's "%.6g" makes of a finite value, as std::to_chars gives it; its length, or 0 if it
+// did not fit. Most of the game's reals are whole, and a whole number of no more than six digits
+// is its plain decimal. Otherwise the shortest text that reads back as the value is the quick
+// way: in fixed notation's range, with no more than six digits, rounding the value to six digits
+// gives its very digits, since the value lies far closer to it than half a unit of the last
+// digit.
+std::size_t writeReal(const double value, char* const text) {
     char* const last = text + LONGEST_REAL;
     const double magnitude = std::fabs(value);
-    const bool fixed = magnitude < POWERS_OF_TEN[precision];
+    const bool fixed = magnitude < LARGEST_FIXED;
     const bool negativeZero = value == 0 && std::signbit(value);
     if (fixed && value == std::trunc(value) && !negativeZero) {
         return static_cast<std::size_t>(std::to_chars(text, last, static_cast<long>(value)).ptr -
                                         text);
     }
-    if (fixed && magnitude >= 1e-4) {
+    if (fixed && magnitude >= SMALLEST_FIXED) {
         const std::to_chars_result shortest =
             std::to_chars(text, last, value, std::chars_format::fixed);
-        if (shortest.ec == std::errc() && significantDigits(text, shortest.ptr) <= precision) {
+        if (shortest.ec == std::errc() && significantDigits(text, shortest.ptr) <= PRECISION) {
             return static_cast<std::size_t>(shortest.ptr - text);
         }
     }
     const std::to_chars_result rounded =
-        std::to_chars(text, last, value, std::chars_format::general, precision);
+        std::to_chars(text, last, value, std::chars_format::general, PRECISION);
     return rounded.ec == std::errc() ? static_cast<std::size_t>(rounded.ptr - text) : 0;
 }
 #endif
@@ -77,11 +79,9 @@ PlainNumberPut::iter_type PlainNumberPut::do_put(const iter_type out, std::ios_b
 PlainNumberPut::iter_type PlainNumberPut::do_put(const iter_type out, std::ios_base& stream,
                                                  const char fill, const double value) const {
 #if defined(__cpp_lib_to_chars)
-    const std::streamsize precision = stream.precision();
-    if (hasDefaultFormat(stream) && std::isfinite(value) && precision > 0 &&
-        precision <= LARGEST_PRECISION) {
+    if (hasDefaultFormat(stream) && stream.precision() == PRECISION && std::isfinite(value)) {
         char text[LONGEST_REAL];
-        const std::size_t length = writeReal(value, static_cast<int>(precision), text);
+        const std::size_t length = writeReal(value, text);
         if (length > 0) {
             return std::copy(text, text + length, out);
         }

@@ -1,5 +1,5 @@
-// Input for tests: the bytes of a text, handed out in pieces as a pipe or a terminal would, then
-// the end of input, or a read error.
+// Input from a text in memory, as the tests and the fuzzer type: its bytes, handed out in pieces
+// as a pipe or a terminal would, then the end of input, or a read error.
 #pragma once
 
 #include <cstddef>

@@ -8,6 +8,7 @@
 #   dependencies.sh windows   that of quick, and cross-building and testing the Windows game
 #   dependencies.sh test      all of that, and every test (the default)
 #   dependencies.sh release   that, and packing a release (tools/release.sh)
+#   dependencies.sh bench     that of play, and the benchmarks (bench/instructions.sh, hyperfine)
 # Elsewhere it names the packages to install by hand and leaves the machine alone.
 set -euo pipefail
 purpose=${1:-test}
@@ -29,6 +30,8 @@ windows=(g++-mingw-w64-x86-64-posix wine64)
 test=(clang clang-tidy clang-format valgrind lintian chromium tmux)
 # The Windows game is handed out as a zip.
 release=(zip)
+# Instruction counts, peak memory and wall-clock times, under a frozen clock.
+bench=(valgrind time hyperfine faketime)
 
 case "$purpose" in
   play) needed=("${play[@]}") ;;
@@ -41,7 +44,8 @@ case "$purpose" in
     "${windows[@]}" "${test[@]}") ;;
   release) needed=("${play[@]}" "${package[@]}" "${rpm[@]}" "${web[@]}" "${quick[@]}"
     "${windows[@]}" "${test[@]}" "${release[@]}") ;;
-  *) echo "usage: $0 [play|package|rpm|web|quick|windows|test|release]" >&2; exit 2 ;;
+  bench) needed=("${play[@]}" "${bench[@]}") ;;
+  *) echo "usage: $0 [play|package|rpm|web|quick|windows|test|release|bench]" >&2; exit 2 ;;
 esac
 # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
 if [ "$purpose" = web ] || [ "$purpose" = test ] || [ "$purpose" = release ]; then

@@ -8,7 +8,8 @@
 #   voidfarer-VERSION.tar.gz                the source, as git archive gives it
 #   SHA256SUMS                              the sums of all of them
 # The version is CMake's project version. Any failed step stops the release, and dist/ is left
-# without its sums. JOBS (default: every core) is how many compilers and tests run at once.
+# without its sums. It checks the artifacts, not the code: cut a release from a commit that has
+# passed the whole test command (bash tools/test.sh), whose analysers and fuzzing it does not run. JOBS (default: every core) is how many compilers and tests run at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ $# -eq 0 ] || { echo "usage: $0" >&2; exit 2; }

@@ -1,11 +1,10 @@
 // The entry point of the game in a web page: the same game as the console's, its standard input
 // the lines typed into the page, its galaxy the second the page chose.
 #include <emscripten.h>
-#include <unistd.h>
 
 #include "game/PlayGame.h"
 #include "io/Clock.h"
-#include "io/DescriptorSink.h"
+#include "io/StandardStreams.h"
 #include "web/PageInput.h"
 
 namespace {
@@ -20,8 +19,7 @@ int main() {
     replaceClock([] { return static_cast<std::time_t>(pageGalaxyClock()); });
     PageInput typed;
     // Emscripten hands standard output to the page.
-    DescriptorSink standardOutput(STDOUT_FILENO);
-    playGame(typed, standardOutput);
+    playGame(typed, standardOutput());
     announceGameEnded();
     return 0;
 }

@@ -99,6 +99,8 @@ TEST(DescriptorSinkTest, WritesOnWhenASignalInterruptsTheWrite) {
     ASSERT_EQ(sigaction(SIGUSR1, &interrupting, &saved), 0);
     interruptions = 0;
     SlowReader screen;
+    // Made first, so the signal comes while the write waits, even in a slow build.
+    const std::string text = transcript();
     const pthread_t writer = pthread_self();
     std::thread interrupter([writer] {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
@@ -108,7 +110,6 @@ TEST(DescriptorSinkTest, WritesOnWhenASignalInterruptsTheWrite) {
     const std::string filling(4096, 'f');
     ASSERT_EQ(write(screen.writeEnd(), filling.data(), filling.size()), 4096);
     DescriptorSink sink(screen.writeEnd());
-    const std::string text = transcript();
     EXPECT_TRUE(sink.write(text.data(), text.size()));
     interrupter.join();
     EXPECT_EQ(screen.received(), filling + text);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "game/PlainNumberPut.h"
 #include "game/PortableRandom.h"
 #include "game/Random.h"
 #include "io/Clock.h"
@@ -12,6 +13,8 @@
 void GameFixture::SetUp() {
     savedOutput = std::cout.rdbuf(printed.rdbuf());
     savedFlags = std::cout.flags();
+    // The game's numbers, as its title sets them, whichever test ran before.
+    savedLocale = std::cout.imbue(plainNumberLocale());
     resetGame();
 }
 
@@ -29,6 +32,7 @@ void GameFixture::TearDown() {
     session.reset();
     std::cout.rdbuf(savedOutput);
     std::cout.flags(savedFlags);
+    std::cout.imbue(savedLocale);
     std::cin.clear();
     replaceDrawSource({});
     replaceClock({});

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <ios>
+#include <locale>
 #include <optional>
 #include <sstream>
 #include <streambuf>
@@ -72,6 +73,7 @@ private:
     std::ostringstream printed;
     std::streambuf* savedOutput = nullptr;
     std::ios::fmtflags savedFlags{};
+    std::locale savedLocale;
     std::deque<int> scriptedDraws;
     PortableRandom unscriptedDraws;
     bool overdrawn = false;
