@@ -1,6 +1,8 @@
 # Finishes the site folder once its files are built: the service worker, named after the files'
-# contents, and a gzipped copy beside each file for the static hosts that serve them.
+# contents, a gzipped copy beside each file for the static hosts that serve them, and nothing
+# else.
 #   cmake -DSITE_DIR=... -DTEMPLATE=sw.js.in -DFILES=a,b,... -P FinishSite.cmake
+cmake_policy(SET CMP0057 NEW)
 string(REPLACE "," ";" FILES "${FILES}")
 set(contents "")
 set(listed "'./'")
@@ -17,5 +19,16 @@ foreach(file ${FILES} sw.js)
   execute_process(COMMAND gzip -9 -n -k -f ${SITE_DIR}/${file} RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "gzip could not compress ${file}")
+  endif()
+endforeach()
+# A file an earlier build left, one the page no longer has, must not be served or shipped.
+set(kept sw.js sw.js.gz)
+foreach(file ${FILES})
+  list(APPEND kept ${file} ${file}.gz)
+endforeach()
+file(GLOB present RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
+foreach(file ${present})
+  if(NOT file IN_LIST kept)
+    file(REMOVE_RECURSE ${SITE_DIR}/${file})
   endif()
 endforeach()
