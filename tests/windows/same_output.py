@@ -7,28 +7,23 @@ Usage: same_output.py LINUX_GAME WINDOWS_GAME SCRIPT, where WINDOWS_GAME runs as
 would, such as build/windows/voidfarer-wine. Each game runs in an empty directory of its own,
 with the script's instructions file, under the script's frozen clock.
 """
-import glob
 import os
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import play  # noqa: E402
 
+# Wine's start takes its time on top of the game's.
 TIME_LIMIT_SECONDS = 60
 
 
 def run(game, script):
-    with tempfile.TemporaryDirectory() as workdir:
-        if script["doc"] is not None:
-            with open(os.path.join(workdir, "voidfarer.doc"), "w") as doc:
-                doc.writelines(f"Line {n}\n" for n in range(1, script["doc"] + 1))
-        frozen_clock = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1"))[0]
-        environment = dict(os.environ, TZ="UTC", FAKETIME=script["clock"], LD_PRELOAD=frozen_clock)
-        return subprocess.run([os.path.abspath(game)], input=bytes(script["input"]),
-                              capture_output=True, cwd=workdir, env=environment,
-                              timeout=TIME_LIMIT_SECONDS)
+    """The game's result, or None when it did not end within the time limit."""
+    try:
+        return play.run(game, script, TIME_LIMIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        return None
 
 
 def first_difference(one, other):
@@ -39,7 +34,10 @@ def first_difference(one, other):
 
 def differences(linux_game, windows_game, script):
     linux, windows = run(linux_game, script), run(windows_game, script)
-    found = []
+    found = [f"the {system} game did not end within {TIME_LIMIT_SECONDS} s"
+             for system, result in [("Windows", windows), ("Linux", linux)] if result is None]
+    if found:
+        return found
     if windows.returncode != script["status"] or linux.returncode != script["status"]:
         found.append(f"exit status {windows.returncode} on Windows, {linux.returncode} on Linux; "
                      f"expected {script['status']}")
