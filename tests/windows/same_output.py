@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Plays every game of a script, each case of a table, on the Linux game and on the Windows game,
-and checks that both give the same standard output byte for byte, the same standard error and
-the same exit status, the one the script expects.
+"""Plays a script's game, each case of a table or the one named, on the Linux game and on the
+Windows game, and checks that both give the same standard output byte for byte, the same standard
+error and the same exit status, the one the script expects.
 
-Usage: same_output.py LINUX_GAME WINDOWS_GAME SCRIPT, where WINDOWS_GAME runs as a Linux program
-would, such as build/windows/voidfarer-wine. Each game runs in an empty directory of its own,
+Usage: same_output.py LINUX_GAME WINDOWS_GAME SCRIPT [CASE], where WINDOWS_GAME runs as a Linux
+program would, such as build/windows/voidfarer-wine. Each game runs in an empty directory of its own,
 with the script's instructions file, under the script's frozen clock.
 """
 import os
@@ -50,12 +50,15 @@ def differences(linux_game, windows_game, script):
 
 
 def main():
-    linux_game, windows_game, path = sys.argv[1:4]
+    if len(sys.argv) not in (4, 5):
+        sys.exit("usage: same_output.py LINUX_GAME WINDOWS_GAME SCRIPT [CASE]")
+    linux_game, windows_game, path, chosen = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
     if not os.access(linux_game, os.X_OK):
         sys.exit(f"{linux_game} is missing: build the release preset first, or configure with "
                  "-DVOIDFARER_LINUX_GAME=...")
     failed = False
-    for name, script in play.games(path):
+    named = [(f"{os.path.basename(path)} {case}", play.parse(path, case)) for case in chosen]
+    for name, script in named or play.games(path):
         found = differences(linux_game, windows_game, script)
         print(f"{name}: {'FAILED on Windows' if found else 'the same on Windows'}")
         for difference in found:
