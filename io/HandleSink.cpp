@@ -24,10 +24,13 @@ bool HandleSink::write(const char* bytes, std::size_t count) {
             return false;
         }
         // A pipe left in no-wait mode takes nothing while it is full, and may take no piece
-        // larger than it holds: smaller pieces, a moment apart, go in as the reader reads.
+        // larger than it holds: smaller pieces, a moment apart, go in as the reader reads. Once
+        // one has gone in, the reader may have made room for a whole piece again.
         if (written == 0) {
             piece = std::max<std::size_t>(piece / 2, 1);
             Sleep(1);
+        } else {
+            piece = LARGEST_WRITE;
         }
         bytes += written;
         count -= written;
