@@ -9,7 +9,8 @@
 
 class NoWaitPipe {
 public:
-    // In message mode each write the game makes reaches the other end as a message of its own.
+    // In message mode each write reaches the other end as a message of its own, and both ends
+    // read messages.
     enum class Mode : DWORD { Bytes = PIPE_TYPE_BYTE, Messages = PIPE_TYPE_MESSAGE };
 
     explicit NoWaitPipe(const Mode mode = Mode::Bytes) {
@@ -17,12 +18,12 @@ public:
         const std::wstring name = L"\\\\.\\pipe\\voidfarer-test-" +
                                   std::to_wstring(GetCurrentProcessId()) + L"-" +
                                   std::to_wstring(++made);
+        DWORD readMode = mode == Mode::Messages ? PIPE_READMODE_MESSAGE : PIPE_READMODE_BYTE;
         gameEnd = CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX,
-                                   static_cast<DWORD>(mode) | PIPE_READMODE_BYTE | PIPE_NOWAIT, 1,
-                                   4096, 4096, 0, nullptr);
+                                   static_cast<DWORD>(mode) | readMode | PIPE_NOWAIT, 1, 4096, 4096,
+                                   0, nullptr);
         otherEnd = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                OPEN_EXISTING, 0, nullptr);
-        DWORD readMode = mode == Mode::Messages ? PIPE_READMODE_MESSAGE : PIPE_READMODE_BYTE;
         if (gameEnd == INVALID_HANDLE_VALUE || otherEnd == INVALID_HANDLE_VALUE ||
             SetNamedPipeHandleState(otherEnd, &readMode, nullptr, nullptr) == 0) {
             ADD_FAILURE() << "no pipe";
