@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "io/HandleTransfer.h"
 #include "io/WindowsError.h"
 
 namespace {
 
 constexpr char CTRL_Z = '\x1a';
-// One read's count is a DWORD.
-constexpr std::size_t LARGEST_READ = 1 << 20;
 
 bool isConsole(void* const handle) {
     DWORD mode = 0;
@@ -24,9 +23,14 @@ HandleSource::HandleSource(void* const handle) : handle(handle), console(isConso
 
 std::ptrdiff_t HandleSource::read(char* const buffer, const std::size_t capacity) {
     DWORD count = 0;
-    while (ReadFile(handle, buffer, static_cast<DWORD>(std::min(capacity, LARGEST_READ)), &count,
-                    nullptr) == 0) {
+    while (ReadFile(handle, buffer, static_cast<DWORD>(std::min(capacity, LARGEST_HANDLE_TRANSFER)),
+                    &count, nullptr) == 0) {
         const DWORD error = GetLastError();
+        // A pipe read in message mode gives a message longer than the buffer in parts: this one
+        // has come, and the rest waits for the next read, as a byte stream's would.
+        if (error == ERROR_MORE_DATA) {
+            break;
+        }
         // A pipe whose writer has closed it has come to its end.
         if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) {
             return 0;
@@ -38,9 +42,14 @@ std::ptrdiff_t HandleSource::read(char* const buffer, const std::size_t capacity
         }
         Sleep(1);
     }
-    // A console gives a line at a time, so a Ctrl-Z that leads a read leads its line.
-    if (console && count > 0 && buffer[0] == CTRL_Z) {
+    if (count == 0) {
         return 0;
     }
+    // A console gives at most a line a read, so a read that follows a line's end starts the next
+    // line; one that does not, such as a long line's rest, may start with a Ctrl-Z typed inside it.
+    if (console && atLineStart && buffer[0] == CTRL_Z) {
+        return 0;
+    }
+    atLineStart = buffer[count - 1] == '\n';
     return static_cast<std::ptrdiff_t>(count);
 }

@@ -18,4 +18,6 @@ public:
 private:
     void* const handle;
     const bool console;
+    // Whether the next read starts a line, where a Ctrl-Z at a console ends the input.
+    bool atLineStart = true;
 };

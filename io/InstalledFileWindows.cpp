@@ -25,10 +25,19 @@ std::wstring executablePath() {
     }
 }
 
+// The executable's folder, with its closing separator; empty, so that the file is looked for in
+// the working directory, when the executable's path is unknown or names no folder.
+std::wstring executableFolder() {
+    const std::wstring path = executablePath();
+    const std::size_t separator = path.find_last_of(L"\\/");
+    if (separator == std::wstring::npos) {
+        return {};
+    }
+    return path.substr(0, separator + 1);
+}
+
 }  // namespace
 
 std::string installedFile(const char* const name) {
-    std::wstring folder = executablePath();
-    folder.erase(folder.find_last_of(L"\\/") + 1);
-    return utf8FromWide(folder) + name;
+    return utf8FromWide(executableFolder()) + name;
 }

@@ -1,8 +1,13 @@
 # One CTest test for each scripted game in this folder, named PREFIX and the script's name, played
 # by play.py with PYTHON against GAME. A table of cases gives one test for each case, named
-# PREFIX, the table's name and the case's.
+# PREFIX, the table's name and the case's. PLAYER, when given, is the command's words between
+# PYTHON and GAME, in place of play.py; it is called as play.py is, with the script and the case.
 function(add_scripted_games prefix python game)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" PLAYER)
   set(player ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/play.py)
+  if(arg_PLAYER)
+    set(player ${arg_PLAYER})
+  endif()
   file(GLOB scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/*.play)
   foreach(script ${scripts})
     get_filename_component(name ${script} NAME_WE)

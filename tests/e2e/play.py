@@ -116,7 +116,7 @@ def games(path):
             for case, directives in table.items()]
 
 
-def run(executable, script):
+def run(executable, script, time_limit=TIME_LIMIT_SECONDS):
     with tempfile.TemporaryDirectory() as workdir:
         if script["doc"] is not None:
             with open(os.path.join(workdir, "voidfarer.doc"), "w") as doc:
@@ -131,7 +131,7 @@ def run(executable, script):
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=workdir,
                               env=environment, start_new_session=True) as game:
             try:
-                stdout, stderr = game.communicate(bytes(script["input"]), TIME_LIMIT_SECONDS)
+                stdout, stderr = game.communicate(bytes(script["input"]), time_limit)
             except subprocess.TimeoutExpired:
                 os.killpg(game.pid, signal.SIGKILL)
                 game.communicate()

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "io/NoWaitPipe.h"
 
@@ -62,6 +64,34 @@ TEST(HandleSinkTest, WaitsOutASlowReaderOfAPipeLeftInNoWaitMode) {
     EXPECT_TRUE(sink.write(text.data(), text.size()));
     reader.join();
     EXPECT_EQ(received, text);
+}
+
+TEST(HandleSinkTest, WritesLargePiecesAgainOnceAFullPipeHasRoom) {
+    // Each write reaches the reader as a message of its own, so the reader sees every piece's
+    // size. The reader starts late, so the full pipe first takes only small pieces.
+    const std::string text = manyLines();
+    NoWaitPipe pipe(NoWaitPipe::Mode::Messages);
+    std::string received;
+    std::vector<DWORD> pieces;
+    std::thread reader([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::string buffer(1 << 16, '\0');
+        DWORD count = 0;
+        while (received.size() < text.size() &&
+               ReadFile(pipe.other(), buffer.data(), static_cast<DWORD>(buffer.size()), &count,
+                        nullptr) != 0) {
+            received.append(buffer.data(), count);
+            pieces.push_back(count);
+        }
+    });
+    HandleSink sink(pipe.game());
+    EXPECT_TRUE(sink.write(text.data(), text.size()));
+    reader.join();
+    EXPECT_EQ(received, text);
+    // The last piece is whatever was left, however small.
+    ASSERT_GE(pieces.size(), 2U);
+    const auto smallest = std::min_element(pieces.begin(), pieces.end() - 1);
+    EXPECT_GT(*std::max_element(smallest, pieces.end()), *smallest);
 }
 
 TEST(HandleSinkTest, FailsWithTheReasonAsOnEverySystem) {

@@ -119,6 +119,23 @@ TEST(HandleSourceTest, WaitsForInputTypedLateIntoAPipeLeftInNoWaitMode) {
               "nav 4\n");
 }
 
+TEST(HandleSourceTest, ReadsAMessageLongerThanItsBufferInParts) {
+    // Whoever started the game may give it a pipe read in message mode.
+    NoWaitPipe pipe(NoWaitPipe::Mode::Messages);
+    DWORD written = 0;
+    ASSERT_NE(WriteFile(pipe.other(), "nav 1\n", 6, &written, nullptr), 0);
+    ASSERT_NE(WriteFile(pipe.other(), "pha 200\n", 8, &written, nullptr), 0);
+    HandleSource source(pipe.game());
+    std::vector<std::string> reads;
+    char buffer[4];
+    for (int i = 0; i < 4; ++i) {
+        const std::ptrdiff_t count = source.read(buffer, sizeof buffer);
+        reads.emplace_back(count < 0 ? "error"
+                                     : std::string(buffer, static_cast<std::size_t>(count)));
+    }
+    EXPECT_EQ(reads, (std::vector<std::string>{"nav ", "1\n", "pha ", "200\n"}));
+}
+
 TEST(HandleSourceTest, FailsWithTheReasonOnAMissingStandardInput) {
     for (const HANDLE missing : {HANDLE{nullptr}, INVALID_HANDLE_VALUE}) {
         HandleSource source(missing);
@@ -134,10 +151,20 @@ TEST(HandleSourceTest, DISABLED_ConsoleLinesReadAsTypedUntilCtrlZThenEnter) {
     DWORD mode = 0;
     ASSERT_NE(GetConsoleMode(console, &mode), 0) << "standard input is no console";
     FlushConsoleInputBuffer(console);
-    // Ctrl-Z ends the input only where it leads a line.
-    typeAtConsole(console, L"nav 1\x1a\r\x1a\rxxx\r");
-    HandleSource source(console);
-    const std::vector<std::string> reads = readToTheEnd(source, 4096);
-    EXPECT_EQ(reads, (std::vector<std::string>{"nav 1\x1a\r\n", ""}));
+    // Ctrl-Z ends the input only where it leads a line, also when a line is read in pieces. The
+    // console keeps the rest of a line read in part, past a flush, so the smallest reads go last.
+    for (const std::size_t capacity : {std::size_t{4096}, std::size_t{5}, std::size_t{1}}) {
+        FlushConsoleInputBuffer(console);
+        typeAtConsole(console, L"nav 1\x1a\r\x1a\rxxx\r");
+        HandleSource source(console);
+        std::vector<std::string> reads = readToTheEnd(source, capacity);
+        EXPECT_EQ(reads.back(), "") << capacity;
+        reads.pop_back();
+        std::string joined;
+        for (const std::string& read : reads) {
+            joined += read;
+        }
+        EXPECT_EQ(joined, "nav 1\x1a\r\n") << capacity;
+    }
     FlushConsoleInputBuffer(console);
 }

@@ -12,7 +12,8 @@ import argparse
 import os
 import shutil
 
-from release_check import INSTRUCTIONS, Report, check_pages_instructions, check_stripped, run
+from release_check import (Report, check_pages_instructions, check_same_instructions, check_stripped,
+                           run)
 
 
 def expect_installed(report, root, relative, executable=False):
@@ -33,9 +34,7 @@ def check_tree(report, root):
     if os.path.isfile(game):
         check_stripped(report, game)
     if os.path.isfile(doc):
-        with open(doc, "rb") as installed, open(INSTRUCTIONS, "rb") as ours:
-            if installed.read() != ours.read():
-                report.fail(f"{doc} differs from the voidfarer.doc of the source tree")
+        check_same_instructions(report, doc)
     return page
 
 

@@ -37,25 +37,37 @@ def first_difference(expected, shown):
             f"{min(len(shown_lines), len(expected_lines))} agree")
 
 
+def play_once(report, name, build, executable, script):
+    """The game's result on one build, or None, the failure reported, if it cannot be played."""
+    started = time.monotonic()
+    try:
+        result = play.run(executable, script)
+    except subprocess.TimeoutExpired:
+        report.fail(f"{name} on {build}: the game did not end in time")
+        return None
+    except OSError as error:
+        report.fail(f"{name} on {build}: the game cannot be started: {error}")
+        return None
+    print(f"{name} on {build}: {time.monotonic() - started:.1f} s")
+    return result
+
+
 def play_everywhere(report, builds):
     """Each game on each build, compared with the first build's, which must pass the script."""
+    (first, reference), *others = builds.items()
     for name in GAMES:
         script = scripted_games(name)[name]
-        reference = None
-        for build, executable in builds.items():
-            started = time.monotonic()
-            try:
-                result = play.run(executable, script)
-            except subprocess.TimeoutExpired:
-                report.fail(f"{name} on {build}: the game did not end in time")
+        expected = play_once(report, name, first, reference, script)
+        # Another build is no reference: what it shows may be just as wrong.
+        if expected is None:
+            report.fail(f"{name}: without {first}'s output, no other build is compared")
+            continue
+        for failure in play.check(script, expected):
+            report.fail(f"{name} on {first}: {failure}")
+        for build, executable in others:
+            result = play_once(report, name, build, executable, script)
+            if result is None:
                 continue
-            print(f"{name} on {build}: {time.monotonic() - started:.1f} s")
-            if reference is None:
-                reference = (build, result)
-                for failure in play.check(script, result):
-                    report.fail(f"{name} on {build}: {failure}")
-                continue
-            first, expected = reference
             if result.returncode != expected.returncode:
                 report.fail(f"{name} on {build}: exit status {result.returncode}, where {first} "
                             f"ends with {expected.returncode}")

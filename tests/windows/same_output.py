@@ -1,34 +1,29 @@
 #!/usr/bin/env python3
-"""Plays every game of a script, each case of a table, on the Linux game and on the Windows game,
-and checks that both give the same standard output byte for byte, the same standard error and
-the same exit status, the one the script expects.
+"""Plays a script's game, each case of a table or the one named, on the Linux game and on the
+Windows game, and checks that both give the same standard output byte for byte, the same standard
+error and the same exit status, the one the script expects.
 
-Usage: same_output.py LINUX_GAME WINDOWS_GAME SCRIPT, where WINDOWS_GAME runs as a Linux program
-would, such as build/windows/voidfarer-wine. Each game runs in an empty directory of its own,
+Usage: same_output.py LINUX_GAME WINDOWS_GAME SCRIPT [CASE], where WINDOWS_GAME runs as a Linux
+program would, such as build/windows/voidfarer-wine. Each game runs in an empty directory of its own,
 with the script's instructions file, under the script's frozen clock.
 """
-import glob
 import os
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import play  # noqa: E402
 
+# Wine's start takes its time on top of the game's.
 TIME_LIMIT_SECONDS = 60
 
 
 def run(game, script):
-    with tempfile.TemporaryDirectory() as workdir:
-        if script["doc"] is not None:
-            with open(os.path.join(workdir, "voidfarer.doc"), "w") as doc:
-                doc.writelines(f"Line {n}\n" for n in range(1, script["doc"] + 1))
-        frozen_clock = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1"))[0]
-        environment = dict(os.environ, TZ="UTC", FAKETIME=script["clock"], LD_PRELOAD=frozen_clock)
-        return subprocess.run([os.path.abspath(game)], input=bytes(script["input"]),
-                              capture_output=True, cwd=workdir, env=environment,
-                              timeout=TIME_LIMIT_SECONDS)
+    """The game's result, or None when it did not end within the time limit."""
+    try:
+        return play.run(game, script, TIME_LIMIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        return None
 
 
 def first_difference(one, other):
@@ -39,7 +34,10 @@ def first_difference(one, other):
 
 def differences(linux_game, windows_game, script):
     linux, windows = run(linux_game, script), run(windows_game, script)
-    found = []
+    found = [f"the {system} game did not end within {TIME_LIMIT_SECONDS} s"
+             for system, result in [("Windows", windows), ("Linux", linux)] if result is None]
+    if found:
+        return found
     if windows.returncode != script["status"] or linux.returncode != script["status"]:
         found.append(f"exit status {windows.returncode} on Windows, {linux.returncode} on Linux; "
                      f"expected {script['status']}")
@@ -52,12 +50,15 @@ def differences(linux_game, windows_game, script):
 
 
 def main():
-    linux_game, windows_game, path = sys.argv[1:4]
+    if len(sys.argv) not in (4, 5):
+        sys.exit("usage: same_output.py LINUX_GAME WINDOWS_GAME SCRIPT [CASE]")
+    linux_game, windows_game, path, chosen = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
     if not os.access(linux_game, os.X_OK):
         sys.exit(f"{linux_game} is missing: build the release preset first, or configure with "
                  "-DVOIDFARER_LINUX_GAME=...")
     failed = False
-    for name, script in play.games(path):
+    named = [(f"{os.path.basename(path)} {case}", play.parse(path, case)) for case in chosen]
+    for name, script in named or play.games(path):
         found = differences(linux_game, windows_game, script)
         print(f"{name}: {'FAILED on Windows' if found else 'the same on Windows'}")
         for difference in found:
