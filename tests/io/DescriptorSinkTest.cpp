@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "io/CountedSignal.h"
+
 namespace {
 
 // A pipe of one page whose reader takes a little at a time after a while, as a slow terminal or
@@ -78,9 +80,6 @@ std::string transcript() {
     return text;
 }
 
-int interruptions = 0;
-void countInterruption(int /*signal*/) { ++interruptions; }
-
 }  // namespace
 
 TEST(DescriptorSinkTest, WritesEverythingToADescriptorLeftNonBlocking) {
@@ -93,11 +92,7 @@ TEST(DescriptorSinkTest, WritesEverythingToADescriptorLeftNonBlocking) {
 }
 
 TEST(DescriptorSinkTest, WritesOnWhenASignalInterruptsTheWrite) {
-    struct sigaction interrupting {};
-    interrupting.sa_handler = countInterruption;
-    struct sigaction saved {};
-    ASSERT_EQ(sigaction(SIGUSR1, &interrupting, &saved), 0);
-    interruptions = 0;
+    const CountedSignal interruption(SIGUSR1);
     SlowReader screen;
     // Made first, so the signal comes while the write waits, even in a slow build.
     const std::string text = transcript();
@@ -113,8 +108,7 @@ TEST(DescriptorSinkTest, WritesOnWhenASignalInterruptsTheWrite) {
     EXPECT_TRUE(sink.write(text.data(), text.size()));
     interrupter.join();
     EXPECT_EQ(screen.received(), filling + text);
-    EXPECT_EQ(interruptions, 1);
-    sigaction(SIGUSR1, &saved, nullptr);
+    EXPECT_EQ(interruption.count(), 1);
 }
 
 TEST(DescriptorSinkTest, FailsWithTheReasonWhenTheBytesCannotBeWritten) {

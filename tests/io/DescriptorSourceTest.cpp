@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "io/CountedSignal.h"
+
 namespace {
 
 // A pipe whose writer speaks only after a while, so a read meets an empty pipe first.
@@ -56,9 +58,6 @@ std::string readOnce(DescriptorSource& source) {
     return count < 0 ? "error" : std::string(buffer, static_cast<std::size_t>(count));
 }
 
-int interruptions = 0;
-void countInterruption(int /*signal*/) { ++interruptions; }
-
 }  // namespace
 
 TEST(DescriptorSourceTest, WaitsForInputOnADescriptorLeftNonBlocking) {
@@ -70,11 +69,7 @@ TEST(DescriptorSourceTest, WaitsForInputOnADescriptorLeftNonBlocking) {
 }
 
 TEST(DescriptorSourceTest, ReadsOnWhenASignalInterruptsTheRead) {
-    struct sigaction interrupting {};
-    interrupting.sa_handler = countInterruption;
-    struct sigaction saved {};
-    ASSERT_EQ(sigaction(SIGALRM, &interrupting, &saved), 0);
-    interruptions = 0;
+    const CountedSignal interruption(SIGALRM);
     LatePipe input;
     DescriptorSource source(input.readEnd());
     input.writeLater("nav 4\n");
@@ -82,8 +77,7 @@ TEST(DescriptorSourceTest, ReadsOnWhenASignalInterruptsTheRead) {
     soon.it_value.tv_usec = 20000;
     ASSERT_EQ(setitimer(ITIMER_REAL, &soon, nullptr), 0);
     EXPECT_EQ(readOnce(source), "nav 4\n");
-    EXPECT_EQ(interruptions, 1);
-    sigaction(SIGALRM, &saved, nullptr);
+    EXPECT_EQ(interruption.count(), 1);
 }
 
 TEST(DescriptorSourceTest, AnswersEndOfInputAndErrors) {
