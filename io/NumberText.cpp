@@ -50,7 +50,7 @@ NumberText NumberText::takeWhole(std::streambuf& input) {
     std::string text;
     int next = takeSign(input, text, input.sgetc());
     next = takeDigits(input, text, next);
-    return NumberText(std::move(text), Traits::eq_int_type(next, Traits::eof()));
+    return {std::move(text), Traits::eq_int_type(next, Traits::eof())};
 }
 
 NumberText NumberText::takeReal(std::streambuf& input) {
@@ -68,7 +68,7 @@ NumberText NumberText::takeReal(std::streambuf& input) {
         next = takeSign(input, text, next);
         next = takeDigits(input, text, next);
     }
-    return NumberText(std::move(text), Traits::eq_int_type(next, Traits::eof()));
+    return {std::move(text), Traits::eq_int_type(next, Traits::eof())};
 }
 
 std::optional<int> NumberText::toInt() const {
