@@ -24,8 +24,7 @@ bool InputReader::skippedOverlongWord() {
 
 bool InputReader::startFormattedRead() {
     linePending = true;
-    if (!isGood()) {
-        failed = true;
+    if (!startUnformattedRead()) {
         return false;
     }
     buffer.skipBlanks();
@@ -42,8 +41,7 @@ std::optional<std::string> InputReader::readWord() {
         return std::string();
     }
     linePending = true;
-    if (!isGood()) {
-        failed = true;
+    if (!startUnformattedRead()) {
         return std::nullopt;
     }
     // The word is held whole by now, so it is taken without a second pass over its bytes.
@@ -132,9 +130,16 @@ void InputReader::pressEnter() {
     std::cout << std::endl;
 }
 
-int InputReader::peek() {
+bool InputReader::startUnformattedRead() {
     if (!isGood()) {
         failed = true;
+        return false;
+    }
+    return true;
+}
+
+int InputReader::peek() {
+    if (!startUnformattedRead()) {
         return Traits::eof();
     }
     const int next = buffer.sgetc();
@@ -145,8 +150,7 @@ int InputReader::peek() {
 }
 
 int InputReader::get() {
-    if (!isGood()) {
-        failed = true;
+    if (!startUnformattedRead()) {
         return Traits::eof();
     }
     const int next = buffer.sbumpc();
@@ -158,8 +162,7 @@ int InputReader::get() {
 }
 
 void InputReader::skipLine() {
-    if (!isGood()) {
-        failed = true;
+    if (!startUnformattedRead()) {
         return;
     }
     for (int next = buffer.sbumpc(); next != '\n'; next = buffer.sbumpc()) {

@@ -36,8 +36,9 @@ private:
     bool isGood() const { return !failed && !ended; }
     // Consumes an answer too long to be a word or a number; only the buffer can tell.
     bool skippedOverlongWord();
-    // Fails at once after a failed or ended read; otherwise skips blanks and line ends, and fails
-    // if the input ends first.
+    // Fails at once after a failed or ended read.
+    bool startUnformattedRead();
+    // That, and then skips blanks and line ends, failing if the input ends first.
     bool startFormattedRead();
     template <typename Number>
     std::optional<Number> readNumber(NumberText (*take)(std::streambuf&),
