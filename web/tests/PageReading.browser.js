@@ -300,11 +300,12 @@ test('light and dark follow the system and the switch, and pass axe-core; so do 
       await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
       await toCommand(await started(page));
       await answer(page, 'srs');
+      // The dark theme passed before; the light one is new.
+      assert.deepEqual(await violations(page), [], scheme);
       const background = await page.$eval('body', (body) => getComputedStyle(body)
         .backgroundColor);
       schemes.push({ scheme, background,
         dark: await page.$eval('#dark', (box) => box.checked) });
-      assert.deepEqual(await violations(page), [], scheme);
       assert.equal(new Set(Object.values(await looks(page))).size, 6, scheme);
       if (scheme === 'light') {
         await shoot(page, 'light.png');
