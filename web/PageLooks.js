@@ -15,9 +15,11 @@ const keep = (storage, key, value) => {
 };
 
 // The smaller and larger buttons step through the text sizes; each end disables its button.
-export function textSizeControl({ smaller, larger }, storage, fitting) {
+// fit(scale) fits the page to the kept size at first, and returns the fitting.
+export function textSizeControl({ smaller, larger }, storage, fit) {
   const kept = Number(storage.getItem(SIZE_KEY) ?? NaN);
   let step = Number.isInteger(kept) && TEXT_SIZES[kept] !== undefined ? kept : DEFAULT_SIZE;
+  const fitting = fit(TEXT_SIZES[step]);
   const show = () => {
     fitting.scale = TEXT_SIZES[step];
     fitting.fit();
@@ -34,19 +36,24 @@ export function textSizeControl({ smaller, larger }, storage, fitting) {
     button.addEventListener('pointerdown', (event) => event.preventDefault());
     button.addEventListener('click', () => change(by));
   }
-  show();
+  smaller.disabled = step === 0;
+  larger.disabled = step === TEXT_SIZES.length - 1;
 }
+
+// The browser's own bars, in each theme's background.
+const THEME_COLOURS = { dark: '#101418', light: '#fbfbf8' };
 
 // The dark box is ticked for the dark theme; untouched, it follows the system's scheme.
 export function themeSwitch(box, storage, root = document.documentElement) {
   const system = window.matchMedia('(prefers-color-scheme: dark)');
-  const chosen = () => storage.getItem(THEME_KEY);
+  const chosen = () => (storage.getItem(THEME_KEY) in THEME_COLOURS
+    ? storage.getItem(THEME_KEY) : null);
   const show = () => {
     const theme = chosen() ?? (system.matches ? 'dark' : 'light');
     box.checked = theme === 'dark';
     root.dataset.theme = theme;
     document.querySelector('meta[name="theme-color"]')?.setAttribute('content',
-      getComputedStyle(root).getPropertyValue('--background').trim());
+      THEME_COLOURS[theme]);
   };
   system.addEventListener('change', show);
   box.addEventListener('change', () => {

@@ -33,13 +33,13 @@ export function fontSize({ available, cellPerPixel, base = 16, scale = 1 }) {
   return Math.floor(size * scale * 100) / 100;
 }
 
-// Fits the font now and whenever the viewport changes; returns the fitting, whose scale is the
-// player's text size.
-export function fitPage(frame, transcript, field, root = document.documentElement) {
+// Fits the font now and whenever the viewport changes, for the player's text size `scale`;
+// returns the fitting, whose scale may change, to fit again.
+export function fitPage(frame, transcript, field, scale = 1, root = document.documentElement) {
   const probe = document.createElement('span');
   probe.className = 'cell-probe';
   probe.textContent = 'M'.repeat(100);
-  const fitting = { scale: 1, fit: () => {} };
+  const fitting = { scale, fit: () => {} };
   const setFont = (size, cellPerPixel) => {
     root.style.setProperty('--font-size', `${size}px`);
     root.style.setProperty('--cell-width', `${size * cellPerPixel}px`);

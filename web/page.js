@@ -9,7 +9,8 @@
 //   restored()  true once a kept game has been replayed, or when there was none
 // window.voidfarerFiles, set before the page loads, holds files for the game's working directory
 // in place of its own ({"voidfarer.doc": "text"}; null takes a file away).
-import { watchFailures } from './StartFailure.js';
+import startVoidfarer from './voidfarer.js';
+import { fail, gameStarted } from './StartFailure.js';
 import { GameOutput } from './GameOutput.js';
 import { TypedInput } from './TypedInput.js';
 import { Transcript } from './Transcript.js';
@@ -33,11 +34,6 @@ function notice(...parts) {
 }
 
 let ended = false;
-let started = false;
-const fail = watchFailures(byId('start-failed'), {
-  hide: [byId('entry'), byId('touch-keys'), byId('keyboard-away')],
-  started: () => started,
-});
 
 let storage = null;
 try {
@@ -178,9 +174,9 @@ window.addEventListener('beforeunload', (event) => {
   }
 });
 
-const fitting = fitPage(byId('game'), byId('transcript'), field);
-textSizeControl({ smaller: byId('smaller'), larger: byId('larger') }, storage, fitting);
 themeSwitch(byId('dark'), storage);
+textSizeControl({ smaller: byId('smaller'), larger: byId('larger') }, storage,
+  (scale) => fitPage(byId('game'), byId('transcript'), field, scale));
 if (window.matchMedia('(pointer: coarse)').matches) {
   field.placeholder = 'Tap here to type, then send';
 }
@@ -217,19 +213,14 @@ if (resumed) {
   }
 }
 
-import('./voidfarer.js').catch((error) => {
-  fail(`its program could not be downloaded (${error.message})`);
-  return { default: null };
-}).then(({ default: startVoidfarer }) => startVoidfarer?.({
+startVoidfarer({
   galaxyClock: clock,
   preRun: [replaceFiles],
   stdin: () => null,
   stdout: (byte) => output.put(byte),
   stderr: (byte) => errors.put(byte),
   nextInput: (capacity) => input.read(capacity),
-  onRuntimeInitialized: () => {
-    started = true;
-  },
+  onRuntimeInitialized: gameStarted,
   onAbort: (what) => fail(`its program failed (${what})`),
   gameEnded: () => {
     output.flush();
@@ -244,7 +235,7 @@ import('./voidfarer.js').catch((error) => {
       key.disabled = true;
     }
   },
-})).catch((error) => fail(`its program failed (${error?.message ?? error})`));
+}).catch((error) => fail(`its program failed (${error?.message ?? error})`));
 
 window.addEventListener('load', () => {
   navigator.serviceWorker?.register('sw.js').catch(() => {
