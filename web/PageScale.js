@@ -58,10 +58,11 @@ export function fitPage(frame, transcript, field, scale = 1, root = document.doc
     const cellPerPixel = probe.getBoundingClientRect().width / 10000;
     probe.remove();
     const style = getComputedStyle(frame);
-    // The transcript's scroll bar, where it takes room, takes it from the columns.
+    // The transcript's scroll bar, where it takes room, takes it from the columns, and its
+    // lines keep a pixel to spare, so that the maps never scroll by one.
     const scrollBar = transcript.offsetWidth - transcript.clientWidth;
     const available = frame.clientWidth - parseFloat(style.paddingLeft)
-      - parseFloat(style.paddingRight) - scrollBar - 2;
+      - parseFloat(style.paddingRight) - scrollBar - 3;
     const base = parseFloat(getComputedStyle(root).fontSize) || 16;
     let size = fontSize({ available, cellPerPixel, base, scale: fitting.scale });
     setFont(size, cellPerPixel);

@@ -94,6 +94,9 @@ test('the text size control reaches twice the size, is kept, and scrolls wide ma
     assert.equal((await layout(page)).font, largest.font);
     await page.click('#smaller');
     assert.ok((await layout(page)).font < largest.font);
+    // Whatever the size, the game's bytes are the console's.
+    assert.equal(await output(page), nativeOutput('n\n\nsrs\n').slice(0, (await output(page))
+      .length));
     await context.close();
   });
 
@@ -302,6 +305,8 @@ test('light and dark follow the system and the switch, and pass axe-core; so do 
       await answer(page, 'srs');
       // The dark theme passed before; the light one is new.
       assert.deepEqual(await violations(page), [], scheme);
+      assert.equal(await output(page), nativeOutput('n\n\nsrs\n').slice(0, (await output(page))
+        .length), scheme);
       const background = await page.$eval('body', (body) => getComputedStyle(body)
         .backgroundColor);
       schemes.push({ scheme, background,
