@@ -111,6 +111,10 @@ dd{margin:0}
 nav ul{columns:14rem;padding-left:1.2rem}
 `;
 
+// The player's light or dark, kept by the game's page, before the first paint.
+const THEME = 'try{const t=localStorage.getItem(\'voidfarer.theme\');'
+  + 'if(t)document.documentElement.dataset.theme=t}catch{}';
+
 // The page for the text of the instructions file.
 export function instructionsPage(text) {
   const lines = text.replace(/\r\n?/g, '\n').split('\n').map((line) => line.trimEnd());
@@ -145,13 +149,14 @@ export function instructionsPage(text) {
 <title>${escaped(title.replace(/\s+/g, ' '))}</title>
 <link rel="icon" href="icon.svg" type="image/svg+xml">
 <style>${STYLE}</style>
-<script>try{const t=localStorage.getItem('voidfarer.theme');if(t)document.documentElement.dataset.theme=t}catch{}</script>
+<script>${THEME}</script>
 </head>
 <body>
 <main>
 <h1>${escaped(title.replace(/\s+/g, ' '))}</h1>
 ${notes.join('\n')}
-<p><a href="./">Play the game</a> &middot; <a href="instructions.txt" download="voidfarer.txt">These instructions as plain text</a></p>
+<p><a href="./">Play the game</a> &middot;
+<a href="instructions.txt" download="voidfarer.txt">These instructions as plain text</a></p>
 <nav aria-label="Contents"><ul>${headings.map((heading) => `<li><a href="#${slug(heading.text)}">`
   + `${escaped(heading.text)}</a></li>`).join('')}</ul></nav>
 ${body.join('\n')}

@@ -1,10 +1,10 @@
 // The keyboard belongs to the game: a click that is not a selection, a link or a control gives
 // it back, a key typed anywhere on the page but in a control goes to it, and the page says when
 // the game does not have it, over the page rather than in its flow, so that nothing moves under
-// a drag that selects. A selection is copied by Ctrl-C or Ctrl-Shift-C, never typed. The touch keys and the send
-// button leave the keyboard where it was, so that a phone's stays up.
+// a drag that selects. A selection is copied by Ctrl-C or Ctrl-Shift-C, never typed. The touch
+// keys and the send button leave the keyboard where it was, so that a phone's stays up.
 const CONTROLS = 'a, button, input, textarea, select, summary, label, details[open] > *';
-// Where a key types, or a space or Enter presses, the key stays.
+// Where a key types, it stays; where a space presses a control, so does the space.
 const TYPED_INTO = 'textarea, select, [contenteditable], input:not([type="checkbox"])';
 const PRESSED = 'a, button, input, summary, label';
 

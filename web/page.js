@@ -33,8 +33,6 @@ function notice(...parts) {
   byId('notices').append(line);
 }
 
-let ended = false;
-
 let storage = null;
 try {
   storage = window.localStorage;
@@ -106,6 +104,7 @@ plain.addEventListener('change', () => {
 const transcript = new Transcript(byId('transcript'));
 latestLineButton(byId('latest'), transcript);
 const output = new GameOutput((bytes) => transcript.write(bytes));
+let ended = false;
 let restoring = resumed !== null;
 let inputEnded = false;
 const input = new TypedInput(() => {

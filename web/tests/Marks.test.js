@@ -18,7 +18,8 @@ test('the map\'s and the panel\'s marks, and nothing that only looks like one', 
     // Nor the asterisks that frame the title, nor one past a map's eight cells.
     { line: ' *      * * Super Voidfarer * *      *',
       marked: ' *      * * Super Voidfarer * *      *' },
-    { line: ' *                                   *', marked: ' *                                   *' },
+    { line: ' *                                   *',
+      marked: ' *                                   *' },
     { line: ' .  .  .  .  .  .  .  .   * ', marked: ' .  .  .  .  .  .  .  .   * ' },
     { line: '', marked: '' },
   ];
