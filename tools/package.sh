@@ -46,7 +46,7 @@ else
   fi | tar --create --null --files-from=- | tar --extract --directory="$work/$tree"
   echo "$SOURCE_DATE_EPOCH" >"$work/$tree/packaging/source-date"
   tar --create --directory="$work" --sort=name --owner=0 --group=0 --numeric-owner \
-    --mode=go-w --mtime="@$SOURCE_DATE_EPOCH" "$tree" | gzip -9n >"$archive"
+    --mode=u+rw,go-w,a+rX --mtime="@$SOURCE_DATE_EPOCH" "$tree" | gzip -9n >"$archive"
   rm -rf "${work:?}/$tree"
 fi
 

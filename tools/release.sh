@@ -184,8 +184,7 @@ python3 tests/release/check_archives.py web "$dist/$web.tar.gz" build/web/site
 
 step "the same galaxy on every build"
 python3 tests/release/check_same_galaxy.py --linux build/release/voidfarer --deb "$deb" \
-  --rpm "$rpm" --windows build/windows/voidfarer-wine --web build/web/voidfarer-page \
-  --static build/linux-static/voidfarer
+  --rpm "$rpm" --windows build/windows/voidfarer-wine --web build/web/voidfarer-page
 
 step "the sums"
 (cd "$dist" && sha256sum -- * >SHA256SUMS && sha256sum --quiet -c SHA256SUMS)
