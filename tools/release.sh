@@ -63,7 +63,8 @@ if [ "$*" = "--check-reproducible --quick" ]; then
   trap 'rm -rf "$work"' EXIT
   bash tools/package.sh source >/dev/null
   mv build/package-source "$work/first"
-  # Another folder and another umask: neither may reach the packages.
+  # Another second, another folder and another umask: none may reach the packages.
+  sleep 1
   mkdir -p "$work/second/another/folder"
   (umask 077 && TMPDIR=$work/second/another/folder bash tools/package.sh source >/dev/null)
   compare "$work/first" build/package-source
