@@ -180,6 +180,8 @@ ctest --preset web
 web=voidfarer-$version-web
 cp -r build/web/site "$staging/$web"
 cp LICENSE "$staging/$web/"
+# A static host serves files that anyone may read and nobody runs.
+find "$staging/$web" -type f -exec chmod 644 {} +
 pack_tar "$web"
 python3 tests/release/check_archives.py web "$dist/$web.tar.gz" build/web/site
 
