@@ -35,14 +35,14 @@ archive=$work/$tree.tar.gz
 if [ $# -ge 2 ]; then
   cp "$2" "$archive"
 else
-  # The files git knows of, or without a repository, everything but what builds leave.
+  # The files git knows of, or without a repository, everything but what builds and tests leave.
   mkdir "$work/$tree"
   if [ -e .git ]; then
     git ls-files -z --cached --others --exclude-standard |
       while IFS= read -r -d '' path; do [ -e "$path" ] && printf '%s\0' "$path"; done
   else
-    find . -path ./build -prune -o -path ./dist -prune -o -path ./web/node_modules -prune \
-      -o \( -type f -o -type l \) -printf '%P\0'
+    find . \( -path ./build -o -path ./dist -o -path ./out -o -path ./web/node_modules \
+      -o -name __pycache__ -o -name '*.swp' \) -prune -o \( -type f -o -type l \) -printf '%P\0'
   fi | tar --create --null --files-from=- | tar --extract --directory="$work/$tree"
   echo "$SOURCE_DATE_EPOCH" >"$work/$tree/packaging/source-date"
   tar --create --directory="$work" --sort=name --owner=0 --group=0 --numeric-owner \
