@@ -70,7 +70,7 @@ rpm_build() {
   # The packager is the build's, as build systems give it, not the spec's. Debian's rpm knows
   # none of the packages installed here, so the build requirements go unchecked: dpkg's own
   # packages meet them (tools/dependencies.sh rpm).
-  rpmbuild "$1" --nodeps --quiet --define "_topdir $topdir" --define "_smp_mflags -j$jobs" \
+  rpmbuild "$1" --nodeps --define "_topdir $topdir" --define "_smp_mflags -j$jobs" \
     --define "packager $(sed -n '/^Maintainer: /s///p' "$(tar_tree)/debian/control")" \
     "$topdir/SPECS/voidfarer.spec" >&2
   mv "$topdir" "$work/rpm"
