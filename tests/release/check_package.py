@@ -101,7 +101,8 @@ def check_unpacked(report, tree, version):
 
 def check_debug_symbols(report, package, tree, version):
     """The -dbgsym package beside the game's holds its symbols, under the game's build ID."""
-    symbols = package.replace("/voidfarer_", "/voidfarer-dbgsym_")
+    folder, name = os.path.split(package)
+    symbols = os.path.join(folder, name.replace("voidfarer_", "voidfarer-dbgsym_", 1))
     if not os.path.isfile(symbols):
         report.fail(f"there is no {os.path.basename(symbols)} beside the package")
         return None

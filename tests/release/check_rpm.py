@@ -90,7 +90,8 @@ def check_contents(report, package, identity):
 
 
 def check_debuginfo(report, package, identity):
-    debuginfo = package.replace("/voidfarer-", "/voidfarer-debuginfo-")
+    folder, name = os.path.split(package)
+    debuginfo = os.path.join(folder, name.replace("voidfarer-", "voidfarer-debuginfo-", 1))
     if not os.path.isfile(debuginfo):
         report.fail(f"there is no {os.path.basename(debuginfo)} beside the package")
         return None
