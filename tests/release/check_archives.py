@@ -8,7 +8,8 @@
   check_archives.py web TAR SITE      the web site: one folder holding exactly the tested site
       and LICENSE
   check_archives.py linux TAR GAME REFERENCE   the Linux archive: one folder holding exactly the
-      tested game, linked statically, its instructions, manual page, README and LICENSE; as root,
+      tested game, linked statically, its instructions, manual page, README and LICENSE; the
+      game, unpacked and started from another folder, pages the instructions beside it; as root,
       unpacked in a Debian bullseye root made by mmdebstrap (build/bullseye-root, kept for the
       next time), the game, started there from another folder, pages the instructions beside it,
       and shows what REFERENCE, a Linux game under a clock frozen at the same second, shows
@@ -194,6 +195,11 @@ def check_linux(report, archive, game, reference, version):
     for needed in [f"Voidfarer {version}", TERMINAL, "./voidfarer", "LICENSE"]:
         if needed not in readme:
             report.fail(f"README never says {needed!r}")
+    # Here too, wherever it is unpacked and from whatever folder it is started.
+    with tempfile.TemporaryDirectory() as unpacked, tempfile.TemporaryDirectory() as elsewhere:
+        run(["tar", "-xzf", archive, "-C", unpacked])
+        check_pages_instructions(report, [os.path.join(unpacked, folder, "voidfarer")],
+                                 "unpacked here, from another folder", cwd=elsewhere)
     if os.geteuid() == 0:
         check_in_old_distribution(report, archive, folder, reference)
 
