@@ -79,9 +79,15 @@ fi
 
 if [ "$*" = "--check-reproducible" ]; then
   work=$(mktemp -d)
-  for clone in "$work/first/voidfarer" "$work/second/at/another/depth/voidfarer"; do
-    step "the release from a clone in $clone"
-    git clone --quiet --no-hardlinks "$PWD" "$clone"
+  commit=$(git rev-parse HEAD)
+  clones=("$work/first/voidfarer" "$work/second/at/another/depth/voidfarer")
+  # Both clones are made first, of the one commit, whatever is committed meanwhile.
+  for clone in "${clones[@]}"; do
+    git clone --quiet --no-hardlinks --no-checkout "$PWD" "$clone"
+    git -C "$clone" checkout --quiet --detach "$commit"
+  done
+  for clone in "${clones[@]}"; do
+    step "the release of $commit from a clone in $clone"
     bash "$clone/tools/release.sh"
   done
   step "the two releases, artifact by artifact"
