@@ -104,7 +104,8 @@ def check_windows_resources(report, executable, version):
                                  if re.match(r" [0-9a-f]+ ", line)))
     for key, value in [("ProductName", "Voidfarer"), ("FileVersion", version),
                        ("ProductVersion", version), ("OriginalFilename", "voidfarer.exe"),
-                       ("FileDescription", "Voidfarer, a turn-based space strategy game for the text console")]:
+                       ("FileDescription",
+                        "Voidfarer, a turn-based space strategy game for the text console")]:
         if not re.search(re.escape(key.encode("utf-16-le")) + b"(\0\0)+"
                          + re.escape(value.encode("utf-16-le")), data):
             report.fail(f"the version resource gives no {key} of {value!r}")

@@ -21,9 +21,9 @@ import shutil
 import subprocess
 import tempfile
 
-from release_check import (SOURCE, Report, build_id, check_compressed, check_file_list, check_names_instructions,
-                           check_pages_instructions, check_same_instructions, check_stripped,
-                           project_version, run, unpack)
+from release_check import (SOURCE, Report, build_id, check_compressed, check_file_list,
+                           check_names_instructions, check_pages_instructions,
+                           check_same_instructions, check_stripped, project_version, run, unpack)
 
 FILES = {
     "usr/games/voidfarer": "-rwxr-xr-x",
@@ -110,7 +110,8 @@ def check_debug_symbols(report, package, tree, version):
     debug_file = f"./usr/lib/debug/.build-id/{identity[:2]}/{identity[2:]}.debug"
     if debug_file not in run(["dpkg-deb", "--contents", symbols]).stdout:
         report.fail(f"{symbols} does not hold the game's symbols, {debug_file}")
-    if run(["dpkg-deb", "--field", symbols, "Depends"]).stdout.strip() != f"voidfarer (= {version})":
+    depends = run(["dpkg-deb", "--field", symbols, "Depends"]).stdout.strip()
+    if depends != f"voidfarer (= {version})":
         report.fail(f"{symbols} does not depend on voidfarer (= {version})")
     return symbols
 
