@@ -46,7 +46,7 @@ compare() {
       differing+=("$name")
       echo "DIFFERS: $name" >&2
       if command -v diffoscope >/dev/null; then
-        diffoscope --text - --max-report-size 20000 "$path" "$second/$name" | head -n 80 >&2 || true
+        diffoscope --text - "$path" "$second/$name" | head -n 80 >&2 || true
       fi
     fi
   done
