@@ -88,8 +88,8 @@ if (kept.dropped > 0) {
     + 'kept: the browser keeps the last ones played.');
 }
 // The plain address brings back the game last played; a galaxy's link, the last game played in
-// that galaxy, if any; New game, none.
-const resumed = shown !== null || query.has('new') ? null : kept.games.find((game) => (
+// that galaxy, if any; New game, or a link to a game, none.
+const resumed = query.has('game') || query.has('new') ? null : kept.games.find((game) => (
   !query.has('galaxy') || named.problem !== null || named.clock === game.clock)) ?? null;
 const clock = resumed ? resumed.clock : named.clock;
 const other = kept.games.find((game) => game !== resumed);

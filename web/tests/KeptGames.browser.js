@@ -86,9 +86,12 @@ test('two tabs on one game never both write it: the second plays only when told,
   const lines = ['n', '', 'she 2000', 'srs', 'lrs', 'com 0', 'dam', 'com 1', 'nav 1 0.25'];
   assert.equal((await keptGame(second)).game.pieces.map(([, bytes]) => bytes).join(''),
     typed(lines));
+  // Once the second tab is gone, the first plays it again, with every move.
+  const last = await output(second);
+  await second.close();
   await first.reload();
   await restored(first);
-  assert.equal(await output(first), await output(second));
+  assert.equal(await output(first), last);
   assert.equal(nativeOutput(typed(lines)).slice(0, played.length), played);
   await context.close();
 });
@@ -307,11 +310,14 @@ test('a game travels as a link: shown as played, offered to play afresh or on, a
   assert.equal(onwardGame.pieces.map(([, bytes]) => bytes).join(''),
     typed([...PATROL.slice(0, 5), 'srs']));
 
-  // A damaged link is said to be, and a new game begins.
+  // A damaged link is said to be, and a new game begins; the games kept stay as they were.
+  const kept = () => onward.evaluate(() => Object.entries(localStorage)
+    .filter(([name]) => name.startsWith('voidfarer.game.')).sort());
+  const keptBefore = await kept();
   const damaged = await started(await openGame(session, { clock: CLOCK, context,
     query: `?galaxy=${CLOCK}&game=AAAA` }));
   assert.match(await said(damaged), /damaged/);
-  assert.deepEqual(await keptGame(own.isClosed() ? damaged : own), await keptGame(damaged));
+  assert.deepEqual(await kept(), keptBefore);
   await context.close();
 });
 
