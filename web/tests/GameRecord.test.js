@@ -36,12 +36,13 @@ test('the digest follows every byte, and the running digest is the whole one\'s'
 
 test('the files are named after the galaxy, and the console replays them on its second', () => {
   const cases = [
-    [1767225629, "TZ=UTC faketime -f '2026-01-01 00:00:29' voidfarer < voidfarer-galaxy-1767225629.txt"],
-    [0, "TZ=UTC faketime -f '1970-01-01 00:00:00' voidfarer < voidfarer-galaxy-0.txt"],
-    [2147483647, "TZ=UTC faketime -f '2038-01-19 03:14:07' voidfarer < voidfarer-galaxy-2147483647.txt"],
+    [1767225629, '2026-01-01 00:00:29'],
+    [0, '1970-01-01 00:00:00'],
+    [2147483647, '2038-01-19 03:14:07'],
   ];
-  for (const [clock, command] of cases) {
-    assert.equal(replayCommand(clock), command);
+  for (const [clock, second] of cases) {
+    assert.equal(replayCommand(clock),
+      `TZ=UTC faketime -f '${second}' voidfarer < voidfarer-galaxy-${clock}.txt`);
   }
   assert.equal(recordName(5), 'voidfarer-galaxy-5.txt');
   assert.equal(transcriptName(5), 'voidfarer-galaxy-5-transcript.txt');
