@@ -1,9 +1,8 @@
 // The game's screen: every line it writes, and each line the player typed where it was typed,
 // in a log that screen readers follow, announcing each new line once. The game never moves a
-// cursor, so lines are all a screen needs.
+// cursor, so lines are all a screen needs; every line of the game stays, and those out of view
+// cost no layout (see style.css).
 import { markedPieces } from './Marks.js';
-
-const KEPT_LINES = 5000;
 
 export class Transcript {
   #log;
@@ -76,9 +75,6 @@ export class Transcript {
       this.#open = document.createElement('div');
       this.#open.className = 'line';
       this.#log.append(this.#open);
-      if (this.#log.childElementCount > KEPT_LINES) {
-        this.#log.firstElementChild.remove();
-      }
     }
     if (typed) {
       const span = document.createElement('span');

@@ -30,6 +30,18 @@ import { fitPage } from './PageScale.js';
 import { keepKeyboard } from './PageKeys.js';
 import { galaxyClock, galaxyLink } from './GalaxyLink.js';
 
+// The tools' view of the game is there from the start: the page waits for its link and its lock
+// before the game is set up, and what a tool sends meanwhile waits for the game.
+let game = null;
+const early = [];
+window.voidfarer = {
+  output: () => game?.output() ?? '',
+  ended: () => game?.ended() ?? false,
+  send: (bytes) => (game ? game.send(bytes) : early.push(['send', bytes])),
+  close: () => (game ? game.close() : early.push(['close'])),
+  restored: () => game?.restored() ?? false,
+};
+
 const bytesOf = (text) => Uint8Array.from(text, (character) => character.charCodeAt(0) & 0xff);
 const byId = (id) => document.getElementById(id);
 const notices = new Notices(byId('notices'));
@@ -310,7 +322,7 @@ const line = new CommandLine(byId('command'), {
   ended: () => ended,
 }, journal.typedLines());
 
-window.voidfarer = {
+game = {
   output: () => output.text(),
   ended: () => ended,
   send: (bytes) => give(bytes, false),
@@ -371,6 +383,10 @@ if (restoring) {
     }
     input.give(bytesOf(bytes));
   }
+}
+
+for (const [call, bytes] of early) {
+  game[call](bytes);
 }
 
 startVoidfarer({

@@ -69,7 +69,7 @@ test('two tabs on one game never both write it: the second plays only when told,
   const second = await openGame(session, { clock: CLOCK + 50, context });
   await second.waitForFunction(() => document.getElementById('notices').textContent
     .includes('open in another tab'));
-  assert.equal(await second.evaluate(() => window.voidfarer === undefined), true);
+  assert.equal(await second.evaluate(() => window.voidfarer.output()), '');
   for (const line of ['com 0', 'dam', 'com 1']) {
     await answer(first, line);
   }
