@@ -15,20 +15,24 @@ export function offerGameFiles(box, game, say) {
     download(document, transcriptName(game.clock), transcriptBytes(game.output(),
       game.pieces()));
   });
-  box.querySelector('.share-game').addEventListener('click', async () => {
-    const url = gameLink(location, game.clock, await encodeGame(recordBytes(game.pieces())));
-    try {
-      if (navigator.share) {
-        await navigator.share({ title: `Voidfarer, galaxy ${game.clock}`, url });
-      } else {
-        await navigator.clipboard.writeText(url);
-        say('The link to this game is copied: paste it to share the game.');
-      }
-    } catch (error) {
-      if (error?.name !== 'AbortError') {
-        say(`The browser would not share or copy the link; here it is: ${url}`);
-      }
-    }
-  });
+  box.querySelector('.share-game').addEventListener('click',
+    () => shareGame(game.clock, game.pieces(), say));
   box.hidden = false;
+}
+
+// A game's link, given to the browser's own sharing where it has it, and copied elsewhere.
+export async function shareGame(clock, pieces, say) {
+  const url = gameLink(location, clock, await encodeGame(recordBytes(pieces)));
+  try {
+    if (navigator.share) {
+      await navigator.share({ title: `Voidfarer, galaxy ${clock}`, url });
+    } else {
+      await navigator.clipboard.writeText(url);
+      say('The link to this game is copied: paste it to share the game.');
+    }
+  } catch (error) {
+    if (error?.name !== 'AbortError') {
+      say(`The browser would not share or copy the link; here it is: ${url}`);
+    }
+  }
 }

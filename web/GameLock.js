@@ -2,6 +2,8 @@
 // after it, and another tab that opens it waits for the player to say "Play here", which takes
 // the lock from the first. The first tab is told, and stops. Where the browser has no locks
 // (a page not served from a secure origin), every tab plays.
+const WAIT_MS = 1500;
+
 export class GameLock {
   #locks;
   #name;
@@ -14,19 +16,23 @@ export class GameLock {
     this.#onLost = onLost;
   }
 
-  // Resolves to true once this tab holds the game, false if another tab does; with steal, it
-  // takes the game from that tab.
+  // Resolves to true once this tab holds the game, false if another tab still does after a
+  // moment (a page that reloads lets go of it as it leaves); with steal, it takes the game from
+  // that tab.
   take({ steal = false } = {}) {
     if (this.#locks === null) {
       return Promise.resolve(true);
     }
     return new Promise((resolve) => {
-      this.#locks.request(this.#name, steal ? { steal: true } : { ifAvailable: true }, (lock) => {
-        resolve(lock !== null);
+      let held = false;
+      const options = steal ? { steal: true } : { signal: AbortSignal.timeout(WAIT_MS) };
+      this.#locks.request(this.#name, options, () => {
+        held = true;
+        resolve(true);
         // Held for as long as the page lives.
-        return lock === null ? undefined : new Promise(() => {});
-      }).catch((error) => {
-        if (error?.name === 'AbortError') {
+        return new Promise(() => {});
+      }).catch(() => {
+        if (held) {
           this.#onLost();
         }
         resolve(false);

@@ -218,3 +218,108 @@ export class Journal {
     return this.kept;
   }
 }
+
+// The finished games, the last ones played, as the players of text games keep every game they
+// played: each one's record, the output's digest and its transcript as seen, in IndexedDB,
+// whose room holds many long transcripts where localStorage would hold a few. Past the
+// number kept, or when the browser has no more room, the oldest go first.
+export const KEPT_FINISHED = 100;
+const DATABASE = 'voidfarer';
+const FINISHED = 'finished';
+
+const done = (request) => new Promise((resolve, reject) => {
+  request.onsuccess = () => resolve(request.result);
+  request.onerror = () => reject(request.error);
+});
+const committed = (transaction) => new Promise((resolve, reject) => {
+  transaction.oncomplete = () => resolve();
+  transaction.onerror = () => reject(transaction.error);
+  transaction.onabort = () => reject(transaction.error ?? new Error('aborted'));
+});
+
+const isFinished = (game) => isId(game?.id) && isCount(game.clock) && game.clock <= LARGEST_CLOCK
+  && isCount(game.finished) && game.version === VERSION
+  && piecesOf(game.pieces, checkOf(game.output)?.length ?? LARGEST_CLOCK) !== null
+  && (game.transcript === '' || isBytes(game.transcript));
+
+export class FinishedGames {
+  #database;
+
+  constructor(database) {
+    this.#database = database;
+  }
+
+  // The store of finished games, or null where the browser has none.
+  static async open(indexedDB) {
+    try {
+      const request = indexedDB.open(DATABASE, 1);
+      request.onupgradeneeded = () => {
+        request.result.createObjectStore(FINISHED, { keyPath: 'id' });
+      };
+      return new FinishedGames(await done(request));
+    } catch {
+      return null;
+    }
+  }
+
+  // Keeps a finished game (a Journal, and its transcript as seen); resolves to the count of
+  // older games dropped to make room, or null if it could not be kept at all.
+  async add(journal, transcript) {
+    const game = {
+      version: VERSION,
+      id: journal.id,
+      clock: journal.clock,
+      build: journal.build,
+      finished: Date.now(),
+      output: journal.check && [journal.check.length, journal.check.digest],
+      pieces: journal.pieces().map(({ at, bytes, echoed }) => [at, bytes, echoed ? 1 : 0]),
+      transcript,
+    };
+    let dropped = 0;
+    const older = (await this.list()).reverse();
+    for (;;) {
+      try {
+        const transaction = this.#database.transaction(FINISHED, 'readwrite');
+        transaction.objectStore(FINISHED).put(game);
+        await committed(transaction);
+        break;
+      } catch {
+        // The browser has no more room: the oldest finished game goes, and this one tries again.
+        if (older.length === 0) {
+          return null;
+        }
+        await this.remove(older.shift().id);
+        dropped += 1;
+      }
+    }
+    for (const old of older.slice(0, Math.max(0, older.length + 1 - KEPT_FINISHED))) {
+      await this.remove(old.id);
+      dropped += 1;
+    }
+    return dropped;
+  }
+
+  // The finished games kept, the last finished first: { id, clock, build, finished, pieces,
+  // transcript }. A game that cannot be read is left out.
+  async list() {
+    try {
+      const transaction = this.#database.transaction(FINISHED, 'readonly');
+      const games = await done(transaction.objectStore(FINISHED).getAll());
+      return games.filter(isFinished).map((game) => ({ ...game,
+        pieces: piecesOf(game.pieces, checkOf(game.output)?.length ?? LARGEST_CLOCK) }))
+        .sort((a, b) => b.finished - a.finished);
+    } catch {
+      return [];
+    }
+  }
+
+  async remove(id) {
+    try {
+      const transaction = this.#database.transaction(FINISHED, 'readwrite');
+      transaction.objectStore(FINISHED).delete(id);
+      await committed(transaction);
+    } catch {
+      // Gone already, or no storage.
+    }
+  }
+}

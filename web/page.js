@@ -17,11 +17,12 @@ import { GameOutput } from './GameOutput.js';
 import { TypedInput } from './TypedInput.js';
 import { Transcript } from './Transcript.js';
 import { CommandLine } from './CommandLine.js';
-import { Journal } from './Journal.js';
+import { FinishedGames, Journal } from './Journal.js';
 import { GameLock } from './GameLock.js';
 import { Notices } from './Notices.js';
 import { Updates } from './Updates.js';
 import { offerGameFiles } from './GameFiles.js';
+import { offerGames } from './GamesPanel.js';
 import { OutputDigest, digestOf, download, recordBytes, recordName, transcriptBytes,
   transcriptName } from './GameRecord.js';
 import { decodeGame } from './GameLink.js';
@@ -100,9 +101,12 @@ if (kept.dropped > 0) {
     + 'kept: the browser keeps the last ones played.');
 }
 // The plain address brings back the game last played; a galaxy's link, the last game played in
-// that galaxy, if any; New game, or a link to a game, none.
+// that galaxy, if any; the Games panel's Resume, the game it names; New game, or a link to a
+// game, none.
+const chosen = query.get('resume');
 const resumed = query.has('game') || query.has('new') ? null : kept.games.find((game) => (
-  !query.has('galaxy') || named.problem !== null || named.clock === game.clock)) ?? null;
+  chosen !== null ? game.id === chosen
+    : !query.has('galaxy') || named.problem !== null || named.clock === game.clock)) ?? null;
 const clock = resumed ? resumed.clock : named.clock;
 const other = kept.games.find((game) => game !== resumed);
 if (other !== undefined && resumed === null && shown === null) {
@@ -277,6 +281,16 @@ function refuseChangedGame(changed) {
     + 'not played on. Its record and what you saw are kept until you dismiss them.', actions);
 }
 
+// A finished game goes to the finished games, and then no longer waits to be resumed.
+async function keepFinished(finished, seenText) {
+  const dropped = await (await finishedGames)?.add(finished, seenText);
+  if (dropped > 0) {
+    notice(`To make room for this game, the ${dropped} oldest finished games are no longer `
+      + 'kept.');
+  }
+  finished.forget();
+}
+
 // A game from a link: a finished one can be played afresh, an unfinished one played on, and
 // kept, only if the player says so.
 function offerLinkedGame() {
@@ -332,6 +346,10 @@ game = {
 
 offerGameFiles(byId('this-game'), { clock, pieces: () => journal.pieces(),
   output: () => output.text() }, notice);
+const finishedGames = shown === null ? FinishedGames.open(window.indexedDB)
+  : Promise.resolve(null);
+offerGames(byId('games'), { unfinished: () => Journal.kept(storage).games,
+  finished: finishedGames, current: () => journal.id, say: notice });
 
 const field = line.field;
 const away = byId('keyboard-away');
@@ -405,8 +423,8 @@ startVoidfarer({
     if (restoring) {
       replayed();
     }
-    if (!halted && !fromLink) {
-      journal.forget();
+    if (!halted && !fromLink && journal.pieces().length > 0) {
+      keepFinished(journal, transcriptBytes(output.text(), journal.pieces()));
     }
     byId('game-over').hidden = false;
     away.hidden = true;

@@ -387,3 +387,89 @@ test('a new build waits, installed whole past the HTTP cache, until the player a
     rmSync(folder, { recursive: true, force: true });
   }
 });
+
+test('the Games panel lists the games kept, unfinished and finished, to resume, download, share '
+  + 'and delete', async () => {
+  const context = await session.browser.createBrowserContext();
+  await context.overridePermissions(session.address, ['clipboard-read', 'clipboard-write',
+    'clipboard-sanitized-write']);
+  const files = await downloads(context);
+  const page = await started(await openGame(session, { clock: CLOCK, context }));
+  for (const line of PATROL) {
+    await answer(page, line);
+  }
+  const finished = await output(page);
+  // Its transcript as the page showed it, before another game takes the page.
+  const seen = (await page.$$eval('#transcript > .line', (all) => all
+    .map((line) => line.textContent))).join('\n');
+  await page.waitForFunction(() => !Object.keys(localStorage)
+    .some((name) => name.startsWith('voidfarer.game.')));
+  await page.goto(`${session.address}?galaxy=${CLOCK + 1}&new`);
+  await started(page);
+  await answer(page, 'n');
+  await answer(page, '');
+  await page.goto(`${session.address}?galaxy=${CLOCK + 2}&new`);
+  await started(page);
+  await answer(page, 'n');
+  const entries = async () => {
+    await page.evaluate(() => {
+      document.getElementById('games').open = false;
+      document.getElementById('games').open = true;
+    });
+    await page.waitForFunction(() => document.querySelector('#games li'));
+    await new Promise((wake) => setTimeout(wake, 200));
+    return page.$$eval('#games li', (items) => items.map((item) => item.textContent));
+  };
+  const listed = await entries();
+  assert.equal(listed.length, 3, listed.join('\n'));
+  // The clock is frozen in these pages, so the games' order is not theirs to show.
+  const unfinished = (galaxy) => new RegExp(`^Galaxy ${galaxy}, unfinished, last played `);
+  const of = (items, galaxy) => items.find((item) => item.startsWith(`Galaxy ${galaxy},`));
+  assert.match(of(listed, CLOCK + 2), unfinished(CLOCK + 2));
+  assert.match(of(listed, CLOCK + 2), / 1 line typed \(this game\) Download$/);
+  assert.match(of(listed, CLOCK + 1), unfinished(CLOCK + 1));
+  assert.match(of(listed, CLOCK + 1), / 2 lines typed Resume Download Delete$/);
+  assert.match(of(listed, CLOCK),
+    new RegExp(`^Galaxy ${CLOCK}, finished .*, 10 lines typed Download Transcript Share Delete$`));
+
+  // The finished game's files, and its link, which replays it.
+  const click = (galaxy, label) => page.$$eval('#games li', (items, prefix, text) => [...items
+    .find((item) => item.textContent.startsWith(prefix)).querySelectorAll('button')]
+    .find((control) => control.textContent === text).click(), `Galaxy ${galaxy},`, label);
+  await click(CLOCK, 'Download');
+  assert.equal(await files.file(`voidfarer-galaxy-${CLOCK}.txt`), typed(PATROL));
+  await click(CLOCK, 'Transcript');
+  assert.equal((await files.file(`voidfarer-galaxy-${CLOCK}-transcript.txt`)).replace(/\n$/, ''),
+    seen);
+  await page.evaluate(() => {
+    delete Navigator.prototype.share;
+  });
+  await click(CLOCK, 'Share');
+  await page.waitForFunction(() => document.getElementById('notices').textContent
+    .includes('copied'));
+  const link = await page.evaluate(() => navigator.clipboard.readText());
+  const shown = await openGame(session, { clock: CLOCK, context,
+    query: link.slice(session.address.length) });
+  await shown.waitForFunction(() => window.voidfarer.ended());
+  assert.equal(await output(shown), finished);
+  await shown.close();
+
+  // Resume brings back the game it names; Delete takes one away.
+  await Promise.all([page.waitForNavigation(), page.$$eval('#games li a', (links) => links[0]
+    .click())]);
+  await restored(page);
+  assert.equal(new URL(page.url()).search, `?galaxy=${CLOCK + 1}`);
+  assert.match(await output(page), /Command\? $/);
+  const again = await entries();
+  assert.equal(again.length, 3);
+  assert.match(again.find((item) => item.includes('(this game)')), unfinished(CLOCK + 1));
+  await click(CLOCK + 2, 'Delete');
+  await click(CLOCK, 'Delete');
+  assert.deepEqual((await entries()).map((item) => item.slice(0, 22)),
+    [`Galaxy ${CLOCK + 1}, unf`]);
+  await page.reload();
+  await restored(page);
+  assert.equal((await entries()).length, 1);
+  rmSync(files.folder, { recursive: true, force: true });
+  await context.close();
+});
