@@ -368,7 +368,9 @@ test('a game survives a reload and a closed tab, as if nothing had happened', as
   // Its end clears the journal: the same address then starts the galaxy afresh.
   await answer(reopened, 'xxx');
   await answer(reopened, '');
-  assert.equal(await keptPieces(reopened), null);
+  // It goes to the finished games first.
+  await reopened.waitForFunction(() => !Object.keys(localStorage)
+    .some((name) => name.startsWith('voidfarer.game.')));
   await reopened.reload();
   await started(reopened);
   assert.equal(await output(reopened), title);
