@@ -1,13 +1,18 @@
 // The game's screen: every line it writes, and each line the player typed where it was typed,
 // in a log that screen readers follow, announcing each new line once. The game never moves a
-// cursor, so lines are all a screen needs; every line of the game stays, and those out of view
-// cost no layout (see style.css).
+// cursor, so lines are all a screen needs. Every line of the game stays, in blocks of lines
+// that the browser lays out only when they are in view (see style.css), so that a long game's
+// next line costs what a short one's does.
 import { markedPieces } from './Marks.js';
+
+const BLOCK_LINES = 256;
 
 export class Transcript {
   #log;
   #decoder = new TextDecoder();
   #open = null;
+  #block = null;
+  #blockLines = 0;
   #shownBytes = 0;
   #echoes = [];
   #scrollPending = false;
@@ -45,7 +50,7 @@ export class Transcript {
   }
 
   lines() {
-    return [...this.#log.children].map((line) => line.textContent);
+    return [...this.#log.querySelectorAll('.line')].map((line) => line.textContent);
   }
 
   #echoDue() {
@@ -72,9 +77,16 @@ export class Transcript {
 
   #append(text, typed) {
     if (this.#open === null) {
+      if (this.#block === null || this.#blockLines === BLOCK_LINES) {
+        this.#block = document.createElement('div');
+        this.#block.className = 'lines';
+        this.#log.append(this.#block);
+        this.#blockLines = 0;
+      }
       this.#open = document.createElement('div');
       this.#open.className = 'line';
-      this.#log.append(this.#open);
+      this.#block.append(this.#open);
+      this.#blockLines += 1;
     }
     if (typed) {
       const span = document.createElement('span');

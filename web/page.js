@@ -407,6 +407,7 @@ for (const [call, bytes] of early) {
   game[call](bytes);
 }
 
+performance.mark('voidfarer-start');
 startVoidfarer({
   galaxyClock: clock,
   preRun: [replaceFiles],

@@ -150,7 +150,7 @@ test('a record whose offsets are impossible is dropped with a word, and a new ga
   assert.match(await said(page), /could not be read/);
   await answer(page, 'n');
   await answer(page, '');
-  assert.match((await page.$$eval('#transcript > .line', (lines) => lines
+  assert.match((await page.$$eval('#transcript .line', (lines) => lines
     .map((line) => line.textContent))).join('\n'), /Command\? \n?/);
   await context.close();
 });
@@ -240,7 +240,7 @@ test('the game\'s record, downloaded, is played again by the console game on the
   assert.equal(nativeOutput(Buffer.from(record, 'latin1')), played);
   await page.click('#this-game .download-transcript');
   const seen = await files.file(`voidfarer-galaxy-${CLOCK}-transcript.txt`);
-  const lines = await page.$$eval('#transcript > .line', (all) => all
+  const lines = await page.$$eval('#transcript .line', (all) => all
     .map((line) => line.textContent));
   assert.deepEqual(seen.split('\n'), lines.concat(played.endsWith('\n') ? [''] : []));
   rmSync(files.folder, { recursive: true, force: true });
@@ -400,7 +400,7 @@ test('the Games panel lists the games kept, unfinished and finished, to resume, 
   }
   const finished = await output(page);
   // Its transcript as the page showed it, before another game takes the page.
-  const seen = (await page.$$eval('#transcript > .line', (all) => all
+  const seen = (await page.$$eval('#transcript .line', (all) => all
     .map((line) => line.textContent))).join('\n');
   await page.waitForFunction(() => !Object.keys(localStorage)
     .some((name) => name.startsWith('voidfarer.game.')));

@@ -45,7 +45,7 @@ const keptPieces = (page) => page.evaluate(() => {
     : JSON.parse(localStorage.getItem(key)).pieces.map(([, bytes]) => bytes);
 });
 
-const transcriptLines = (page) => page.$$eval('#transcript > .line',
+const transcriptLines = (page) => page.$$eval('#transcript .line',
   (lines) => lines.map((line) => line.textContent));
 
 async function shoot(page, name) {
@@ -119,7 +119,7 @@ test('at each size the maps and reports are readable whole, and the prompt is in
       // A soft keyboard takes the lower half of the screen: the prompt climbs above it.
       await page.setViewport({ ...viewport, height: 190 });
       await page.waitForFunction(() => {
-        const lines = document.querySelectorAll('#transcript > .line');
+        const lines = document.querySelectorAll('#transcript .line');
         const bottom = window.visualViewport.height;
         return lines[lines.length - 1].getBoundingClientRect().bottom <= bottom
           && document.getElementById('command').getBoundingClientRect().bottom
@@ -281,7 +281,9 @@ test('touch keys give command words, a cleared line and the end of input', async
 function staticText(node) {
   return node.role === 'StaticText' ? node.name : (node.children ?? []).map(staticText).join('');
 }
-const texts = (log) => (log.children ?? []).map(staticText);
+// The log's lines come in blocks: each block's children are its lines.
+const texts = (log) => (log.children ?? []).flatMap((block) => (block.children ?? [])
+  .map(staticText));
 const findNode = (node, match) => (match(node) ? node
   : (node.children ?? []).map((child) => findNode(child, match)).find(Boolean));
 
@@ -291,13 +293,13 @@ test('a screen reader has every line in a polite log, each new line added once',
   await answer(page, '');
   // The lines already shown stay as they are: only new ones are added, to be announced.
   await page.evaluate(() => {
-    window.earlier = [...document.querySelectorAll('#transcript > .line')];
+    window.earlier = [...document.querySelectorAll('#transcript .line')];
     window.changed = [];
     new MutationObserver((records) => {
       for (const record of records) {
         window.changed.push(...[...record.removedNodes].map((node) => node.textContent));
       }
-    }).observe(document.getElementById('transcript'), { childList: true });
+    }).observe(document.getElementById('transcript'), { childList: true, subtree: true });
   });
   await answer(page, 'srs');
   const tree = await page.accessibility.snapshot({ interestingOnly: false });
@@ -451,7 +453,7 @@ test('the keyboard: copying a selection, the game taking the keyboard back, and 
         document.addEventListener('copy', () => {
           window.copied = String(window.getSelection());
         }, { once: true });
-        const line = [...document.querySelectorAll('#transcript > .line')]
+        const line = [...document.querySelectorAll('#transcript .line')]
           .find((element) => element.textContent.includes('Stardate'));
         window.getSelection().selectAllChildren(line);
         document.getElementById('command').blur();
