@@ -12,6 +12,8 @@ import { openBrowser, openGame, serveSite } from './Browser.js';
 import { CLOCK, FROZEN_CLOCK, nativeOutput } from './NativeGame.js';
 
 const site = process.env.VOIDFARER_SITE;
+// Some of these play at a phone's size, where the page's notices and files must still be had.
+const PHONE = { width: 390, height: 844, isMobile: true, hasTouch: true };
 const WAITING = /(\? |: |====)$/;
 const output = (page) => page.evaluate(() => window.voidfarer.output());
 const said = (page) => page.$eval('#notices', (notices) => notices.textContent);
@@ -66,7 +68,7 @@ test('two tabs on one game never both write it: the second plays only when told,
   for (const line of ['n', '', 'she 2000', 'srs', 'lrs']) {
     await answer(first, line);
   }
-  const second = await openGame(session, { clock: CLOCK + 50, context });
+  const second = await openGame(session, { clock: CLOCK + 50, context, viewport: PHONE });
   await second.waitForFunction(() => document.getElementById('notices').textContent
     .includes('open in another tab'));
   assert.equal(await second.evaluate(() => window.voidfarer.output()), '');
@@ -74,7 +76,10 @@ test('two tabs on one game never both write it: the second plays only when told,
     await answer(first, line);
   }
   const played = await output(first);
-  await choose(second, 'Play here');
+  // On the phone, the choice is a button in view, tapped.
+  const here = await second.waitForSelector('#notices button');
+  assert.equal(await here.isIntersectingViewport(), true);
+  await here.tap();
   await restored(second);
   await first.waitForFunction(() => document.getElementById('notices').textContent
     .includes('now played in another tab'));
@@ -394,7 +399,8 @@ test('the Games panel lists the games kept, unfinished and finished, to resume, 
   await context.overridePermissions(session.address, ['clipboard-read', 'clipboard-write',
     'clipboard-sanitized-write']);
   const files = await downloads(context);
-  const page = await started(await openGame(session, { clock: CLOCK, context }));
+  const page = await started(await openGame(session, { clock: CLOCK, context,
+    viewport: PHONE }));
   for (const line of PATROL) {
     await answer(page, line);
   }
