@@ -4,7 +4,7 @@
 // player.
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync,
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, utimesSync,
   writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -204,7 +204,9 @@ test('a storage that fails: the game plays and says it is not kept, and only the
   }
 });
 
-// Lets the context's downloads land in a folder, and waits for the one named.
+// Lets the context's downloads land in a folder, and waits for the one named. The browser puts
+// an empty file in its place first and writes beside it, so a download is done once it has
+// bytes and nothing is being written.
 async function downloads(context) {
   const folder = mkdtempSync(join(tmpdir(), 'voidfarer-downloads-'));
   const cdp = await session.browser.target().createCDPSession();
@@ -214,7 +216,9 @@ async function downloads(context) {
     folder,
     async file(name) {
       for (let tries = 0; tries < 100; tries += 1) {
-        if (readdirSync(folder).includes(name)) {
+        const present = readdirSync(folder);
+        if (present.includes(name) && !present.some((file) => file.endsWith('.crdownload'))
+          && statSync(join(folder, name)).size > 0) {
           return readFileSync(join(folder, name), 'latin1');
         }
         await new Promise((wake) => setTimeout(wake, 50));

@@ -3,7 +3,7 @@
 // this process's standard output: the console game, played on the record under the same frozen
 // clock, must write the same.
 //   node downloadRecord.js SITE CLOCK_SECONDS RECORD_FILE < LINES
-import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { openBrowser, openGame } from './Browser.js';
@@ -43,7 +43,13 @@ try {
   }, lines);
   await page.click('#this-game .download-record');
   const name = `voidfarer-galaxy-${clock}.txt`;
-  for (let tries = 0; !readdirSync(folder).includes(name); tries += 1) {
+  // The browser puts an empty file in the record's place first, and writes beside it.
+  const done = () => {
+    const present = readdirSync(folder);
+    return present.includes(name) && !present.some((file) => file.endsWith('.crdownload'))
+      && statSync(join(folder, name)).size > 0;
+  };
+  for (let tries = 0; !done(); tries += 1) {
     if (tries === 200) {
       throw new Error(`the page's record, ${name}, was not downloaded`);
     }
