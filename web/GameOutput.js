@@ -1,6 +1,9 @@
 // What the game writes to its standard output: shown in the terminal as it comes, and kept
 // whole, as a string of its bytes, for the tools that read the page.
 const SLICE = 8192;
+// Bytes widened to 16 bits read as UTF-16 are the string of those byte values, each a
+// character below 256, in one native call.
+const BYTE_VALUES = new TextDecoder('utf-16le');
 
 export class GameOutput {
   #written = [];
@@ -36,9 +39,9 @@ export class GameOutput {
     }
     const bytes = this.#pending.slice(0, this.#pendingLength);
     this.#pendingLength = 0;
-    for (let start = 0; start < bytes.length; start += SLICE) {
-      this.#written.push(String.fromCharCode(...bytes.subarray(start, start + SLICE)));
-    }
+    const wide = new Uint16Array(bytes.length);
+    wide.set(bytes);
+    this.#written.push(BYTE_VALUES.decode(wide));
     this.show(bytes);
   }
 

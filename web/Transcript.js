@@ -7,6 +7,19 @@ import { markedPieces } from './Marks.js';
 
 const BLOCK_LINES = 256;
 
+const escaped = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+// A whole line of output as markup, which the browser builds far faster than node by node: a
+// kept game's replay writes tens of thousands of lines at once. The parser would turn NUL and
+// carriage returns into other characters, so lines with those are built node by node.
+function lineMarkup(text) {
+  if (/[\0\r]/.test(text)) {
+    return null;
+  }
+  const pieces = markedPieces(text).map(({ text: piece, kind }) => (kind === null
+    ? escaped(piece) : `<span class="mark-${kind}">${escaped(piece)}</span>`));
+  return `<div class="line">${pieces.join('')}</div>`;
+}
+
 export class Transcript {
   #log;
   #decoder = new TextDecoder();
@@ -64,25 +77,49 @@ export class Transcript {
       return;
     }
     const lines = text.split('\n');
+    let whole = [];
     lines.forEach((line, index) => {
       if (index > 0) {
         this.#open = null;
       }
-      if (line !== '' || index < lines.length - 1) {
+      const ended = index < lines.length - 1;
+      const markup = this.#open === null && ended && !typed ? lineMarkup(line) : null;
+      if (markup !== null) {
+        whole.push(markup);
+      } else if (line !== '' || ended) {
+        this.#insert(whole);
+        whole = [];
         this.#append(line, typed);
       }
     });
+    this.#insert(whole);
     this.#scrollToEnd();
+  }
+
+  // Whole lines, as markup, after the last.
+  #insert(markup) {
+    for (let start = 0; start < markup.length;) {
+      this.#room();
+      const count = Math.min(markup.length - start, BLOCK_LINES - this.#blockLines);
+      this.#block.insertAdjacentHTML('beforeend', markup.slice(start, start + count).join(''));
+      this.#blockLines += count;
+      start += count;
+    }
+  }
+
+  // A block with room for another line.
+  #room() {
+    if (this.#block === null || this.#blockLines === BLOCK_LINES) {
+      this.#block = document.createElement('div');
+      this.#block.className = 'lines';
+      this.#log.append(this.#block);
+      this.#blockLines = 0;
+    }
   }
 
   #append(text, typed) {
     if (this.#open === null) {
-      if (this.#block === null || this.#blockLines === BLOCK_LINES) {
-        this.#block = document.createElement('div');
-        this.#block.className = 'lines';
-        this.#log.append(this.#block);
-        this.#blockLines = 0;
-      }
+      this.#room();
       this.#open = document.createElement('div');
       this.#open.className = 'line';
       this.#block.append(this.#open);

@@ -483,3 +483,20 @@ test('the Games panel lists the games kept, unfinished and finished, to resume, 
   rmSync(files.folder, { recursive: true, force: true });
   await context.close();
 });
+
+test('the transcript keeps every line of a long game, whatever its characters', async () => {
+  const doc = 'a & b <i>no markup</i> &amp; <V> ]Z[ *RED*\n\x00 after a NUL\nCR\r within\n';
+  const page = await started(await openGame(session, { clock: CLOCK,
+    files: { 'voidfarer.doc': doc } }));
+  await page.evaluate(() => window.voidfarer.send(`y\n\n\n${'srs\n'.repeat(600)}`));
+  await page.waitForFunction(() => window.voidfarer.output().split('Command? ').length > 600
+    && window.voidfarer.output().endsWith('Command? '), { timeout: 60000 });
+  const written = new TextDecoder().decode(Buffer.from(await output(page), 'latin1'));
+  const lines = await page.$$eval('#transcript .line', (all) => all
+    .map((line) => line.textContent));
+  assert.ok(lines.length > 5000, `${lines.length} lines`);
+  assert.deepEqual(lines, written.split('\n'));
+  assert.equal(await page.$$eval('#transcript .mark-ship', (marks) => marks[0].textContent),
+    '<V>');
+  await page.close();
+});
