@@ -201,6 +201,8 @@ async function dragAlong(page, text) {
   const row = await page.evaluate((wanted) => {
     const line = [...document.querySelectorAll('#transcript .line')]
       .findLast((element) => element.textContent.includes(wanted));
+    // Below the page's own lines a short window may show the transcript's end only.
+    line.scrollIntoView({ block: 'center' });
     const { left, top, height } = line.getBoundingClientRect();
     return { left, top, middle: top + height / 2 };
   }, text);
