@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "io/RegularFile.h"
+
 namespace {
 
 // The running executable's folder, with its closing slash, as /proc/self/exe names it: a game
@@ -29,4 +31,6 @@ std::string executableFolder() {
 
 }  // namespace
 
-std::string installedFile(const char* const name) { return executableFolder() + name; }
+std::optional<std::string> readInstalledFile(const char* const name, const std::size_t largest) {
+    return readRegularFile((executableFolder() + name).c_str(), largest);
+}
