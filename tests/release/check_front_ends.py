@@ -8,10 +8,10 @@ instructions file, and every input of the corpora named (fuzz/corpus/), read as 
 reads one: its first four bytes are the clock, least significant first, the rest is standard
 input; these play with the shipped instructions beside the game.
 
-The front ends: the page's game module under node, on every input; the page in headless
-Chromium and the Windows game under Wine, each on an even sample of the corpus and of the
-scripted games, since a game there takes a good part of a second. Any difference fails the check,
-naming the input and the first line that differs.
+The front ends: the page's game module under node and the Windows game under Wine, on every
+input; the page in headless Chromium, on an even sample of the scripted games and of the corpus,
+since a game there takes half a second. Any difference fails the check, naming the input and the
+first line that differs.
 """
 import argparse
 import base64
@@ -172,14 +172,11 @@ def main():
     parser = argparse.ArgumentParser(description="Plays the same inputs on every front end.")
     parser.add_argument("--linux", required=True, help="the Linux console game, the reference")
     parser.add_argument("--site", required=True, help="the page's site folder (build/web/site)")
-    parser.add_argument("--windows", help="the Windows game's stand-in (build/windows/"
-                        "voidfarer-wine); without it, Windows is not played")
+    parser.add_argument("--windows", required=True,
+                        help="the Windows game's stand-in (build/windows/voidfarer-wine)")
     parser.add_argument("--browser-sample", type=int, default=20,
                         help="how many corpus inputs, and as many scripted games, play in "
                         "Chromium (default 20)")
-    parser.add_argument("--windows-sample", type=int, default=100,
-                        help="how many corpus inputs, and as many scripted games, play under "
-                        "Wine (default 100)")
     parser.add_argument("corpus", nargs="+", help="folders of inputs as the fuzz target reads them")
     options = parser.parse_args()
     jobs = int(os.environ.get("JOBS", os.cpu_count()))
@@ -187,12 +184,8 @@ def main():
     scripts, corpus = script_games(), corpus_games(options.corpus)
     games = {**scripts, **corpus}
     every = list(games)
-    chosen = {
-        "Chromium": sample(sorted(scripts), options.browser_sample)
-        + sample(sorted(corpus), options.browser_sample),
-        "Wine": sample(sorted(scripts), options.windows_sample)
-        + sample(sorted(corpus), options.windows_sample),
-    }
+    in_browser = (sample(sorted(scripts), options.browser_sample)
+                  + sample(sorted(corpus), options.browser_sample))
 
     report = Report("the same inputs on every front end")
     started = time.monotonic()
@@ -206,13 +199,13 @@ def main():
     print(f"the console: {len(every)} inputs in {time.monotonic() - started:.1f} s")
 
     counts = {}
-    plays = [("the page under node", lambda: run_pages(options.site, games, every, jobs, False),
-              True),
-             ("the page in Chromium",
-              lambda: run_pages(options.site, games, chosen["Chromium"], jobs, True), True)]
-    if options.windows:
-        plays.append(("Windows under Wine", lambda: run_everywhere(
-            options.windows, games, chosen["Wine"], jobs, WINE_TIME_LIMIT_SECONDS), False))
+    plays = [
+        ("the page under node", lambda: run_pages(options.site, games, every, jobs, False), True),
+        ("the page in Chromium", lambda: run_pages(options.site, games, in_browser, jobs, True),
+         True),
+        ("Windows under Wine", lambda: run_everywhere(options.windows, games, every, jobs,
+                                                      WINE_TIME_LIMIT_SECONDS), False),
+    ]
     for front_end, play_all, page in plays:
         started = time.monotonic()
         results = play_all()
