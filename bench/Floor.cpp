@@ -18,7 +18,8 @@ constexpr std::string_view TRANSCRIPT =
 int main() {
     const OutputSession screen(standardOutput());
     const InputSession keyboard(standardInput());
-    std::cin.ignore(std::numeric_limits<std::streamsize>::max());
+    std::istream(&InputSession::openReader().unread())
+        .ignore(std::numeric_limits<std::streamsize>::max());
     std::string_view rest = TRANSCRIPT;
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');

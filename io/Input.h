@@ -1,6 +1,7 @@
 // The one place the game reads the player's answers: every dialogue reads standard input
-// through these, so failure and end of input are handled the same way everywhere. The pause
-// relies on it: it tells a pending line end from the player's Enter by the reads made here.
+// through these, the open input session's reader, so failure and end of input are handled the
+// same way everywhere. The pause relies on it: it tells a pending line end from the player's
+// Enter by the reads made here.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,7 @@ namespace input {
 
 // Each formatted read skips leading white space and leaves the rest of the line pending.
 // A read gives nothing when the answer is missing or, for numbers, not a number that fits.
+// A number is taken by a decimal number's grammar (io/NumberText.h), and what follows it stays.
 // A word or number longer than InputBuffer::LONGEST_WORD bytes is consumed whole: as a word it
 // reads as the empty word, which names nothing; as a number it does not fit.
 // Before reading, each makes sure that what the game printed has been written, and ends the run
@@ -27,9 +29,5 @@ void clearFailedRead();
 
 // "Press [Enter]" pause: consumes exactly the one line typed at it; never waits at end of input.
 void pressEnter();
-
-// Forgets every trace of earlier reads: a failed or ended read and a pending line remainder.
-// Each input session starts here, so each game and each fresh input a test gives.
-void restart();
 
 }  // namespace input

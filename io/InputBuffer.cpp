@@ -8,11 +8,8 @@
 
 namespace {
 
-// The blanks of formatted extraction in the classic locale, which the game never changes: the
-// space, and the tab up to the carriage return. A function object, so the searches inline it.
-constexpr auto isBlank = [](const char byte) {
-    return byte == ' ' || (byte >= '\t' && byte <= '\r');
-};
+// A function object, so the searches inline it.
+constexpr auto isBlankByte = [](const char byte) { return InputBuffer::isBlank(byte); };
 
 }  // namespace
 
@@ -20,7 +17,7 @@ bool InputBuffer::discardOverlongWord() {
     skipWhile(true);
     // A terminal gives a line at a time and waits for the next: once the word's end is in, there
     // is nothing more to ask for.
-    const auto wordEnd = [this] { return std::find_if(gptr(), egptr(), isBlank); };
+    const auto wordEnd = [this] { return std::find_if(gptr(), egptr(), isBlankByte); };
     while (wordEnd() == egptr() && pending() <= LONGEST_WORD && fetch()) {
     }
     if (static_cast<std::size_t>(wordEnd() - gptr()) <= LONGEST_WORD) {
@@ -31,14 +28,14 @@ bool InputBuffer::discardOverlongWord() {
 }
 
 std::string InputBuffer::takeWord() {
-    char* const end = std::find_if(gptr(), egptr(), isBlank);
+    char* const end = std::find_if(gptr(), egptr(), isBlankByte);
     std::string word(gptr(), end);
     setg(eback(), end, egptr());
     return word;
 }
 
 void InputBuffer::skipWhile(const bool blank) {
-    const auto stop = [blank](const char byte) { return isBlank(byte) != blank; };
+    const auto stop = [blank](const char byte) { return isBlankByte(byte) != blank; };
     do {
         setg(eback(), std::find_if(gptr(), egptr(), stop), egptr());
     } while (pending() == 0 && fetch());

@@ -16,6 +16,15 @@ public:
 
     explicit InputBuffer(InputSource& source) : source(source) {}
 
+    // The blanks of formatted reads in the classic locale, which the game never changes: the
+    // space, and the tab up to the carriage return.
+    static constexpr bool isBlank(const char byte) {
+        return byte == ' ' || (byte >= '\t' && byte <= '\r');
+    }
+
+    // Consumes blanks and line ends, reading on as far as they go.
+    void skipBlanks() { skipWhile(true); }
+
     // Skips blanks and line ends; when the word that follows is longer than LONGEST_WORD bytes,
     // consumes it whole, up to the next blank or the end of input, and answers true.
     bool discardOverlongWord();

@@ -1,25 +1,21 @@
 #include "io/InputSession.h"
 
-#include <cassert>
-#include <iostream>
-
-#include "io/Input.h"
+#include "io/StreamFailure.h"
 
 InputSession* InputSession::open = nullptr;
 
-InputSession::InputSession(InputSource& source) : buffer(source), previous(std::cin.rdbuf()) {
-    assert(open == nullptr);
-    std::cin.rdbuf(&buffer);
+InputSession::InputSession(InputSource& source) : reader(source) {
+    if (open != nullptr) {
+        abandonOnProgramFault("an input session was opened while another was open");
+    }
     open = this;
-    input::restart();
 }
 
-InputSession::~InputSession() {
-    std::cin.rdbuf(previous);
-    open = nullptr;
-}
+InputSession::~InputSession() { open = nullptr; }
 
-InputBuffer& InputSession::openBuffer() {
-    assert(open != nullptr);
-    return open->buffer;
+InputReader& InputSession::openReader() {
+    if (open == nullptr) {
+        abandonOnProgramFault("the game read its input with no input session open");
+    }
+    return open->reader;
 }

@@ -1,27 +1,24 @@
-// The game's standard input for as long as it lives: one buffer over the source, bound to
-// std::cin, holding the bound on words that the reads rely on. The console, the web page, the
-// fuzzer and the tests each open one; one is open at a time.
+// The game's standard input for as long as it lives: the one reader over the source, through
+// which every read of the game goes. The console, the web page, the fuzzer and the tests each
+// open one; one is open at a time.
 #pragma once
 
-#include <streambuf>
-
-#include "io/InputBuffer.h"
+#include "io/InputReader.h"
 #include "io/InputSource.h"
 
 class InputSession {
 public:
-    // Binds std::cin to the source and forgets every trace of earlier reads.
+    // Starts with no trace of earlier reads. Opening a second session while one is open is a
+    // fault of the program, which ends it.
     explicit InputSession(InputSource& source);
-    // Gives std::cin back the buffer it had.
     ~InputSession();
     InputSession(const InputSession&) = delete;
     InputSession& operator=(const InputSession&) = delete;
 
-    // The buffer of the open session, through which the reads consume overlong words.
-    static InputBuffer& openBuffer();
+    // The reader of the open session; reading with none open ends the program as a fault.
+    static InputReader& openReader();
 
 private:
-    InputBuffer buffer;
-    std::streambuf* const previous;
+    InputReader reader;
     static InputSession* open;
 };

@@ -18,3 +18,8 @@ void checkOutputWritten() {
         abandonRun("cannot write to standard output", errno);
     }
 }
+
+void abandonOnProgramFault(const std::string& fault) {
+    std::cerr << "voidfarer: program fault: " << fault << std::endl;
+    std::abort();
+}

@@ -12,3 +12,7 @@
 // so a game whose output goes nowhere stops at once. The game's own output buffer ends the run
 // at the failed write itself.
 void checkOutputWritten();
+
+// Prints "voidfarer: program fault: <fault>" on standard error and aborts: for a misuse of the
+// game's own code, which no input can cause, in every build.
+[[noreturn]] void abandonOnProgramFault(const std::string& fault);

@@ -2,27 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <sstream>
 #include <string>
 
 #include "io/Input.h"
 #include "io/TextSource.h"
 
-TEST(InputSessionTest, BindsTheStandardInputForItsLifetimeOnly) {
-    std::istringstream before("before");
-    std::streambuf* const saved = std::cin.rdbuf(before.rdbuf());
+TEST(InputSessionTest, ReadsThroughItsReaderForItsLifetimeOnly) {
     {
         TextSource typed("nav " + std::string(InputBuffer::LONGEST_WORD + 1, 'v') + " srs\n");
         const InputSession session(typed);
-        EXPECT_EQ(std::cin.rdbuf(), &InputSession::openBuffer());
         EXPECT_EQ(input::readWord(), "nav");
         // The session's buffer bounds the words: an overlong one names nothing.
         EXPECT_EQ(input::readWord(), "");
         EXPECT_EQ(input::readWord(), "srs");
     }
-    EXPECT_EQ(std::cin.rdbuf(), before.rdbuf());
-    std::cin.rdbuf(saved);
+    EXPECT_DEATH(input::readWord(),
+                 "^voidfarer: program fault: the game read its input with no "
+                 "input session open\n$");
 }
 
 TEST(InputSessionTest, StartsFromNoTraceOfAnEarlierSession) {
@@ -34,4 +30,16 @@ TEST(InputSessionTest, StartsFromNoTraceOfAnEarlierSession) {
     TextSource typed("42\n");
     const InputSession session(typed);
     EXPECT_EQ(input::readInt(), 42);
+}
+
+TEST(InputSessionTest, ASecondSessionWhileOneIsOpenEndsTheProgramInEveryBuild) {
+    TextSource first("nav\n");
+    const InputSession session(first);
+    EXPECT_DEATH(
+        {
+            TextSource second("srs\n");
+            const InputSession nested(second);
+        },
+        "^voidfarer: program fault: an input session was opened while another was open\n$");
+    EXPECT_EQ(input::readWord(), "nav");
 }

@@ -7,6 +7,7 @@
 
 #include "io/Input.h"
 #include "io/InputBuffer.h"
+#include "io/InputSession.h"
 #include "support/GameFixture.h"
 #include "support/ScreenText.h"
 
@@ -16,8 +17,9 @@ namespace {
 
 // What the player typed after the pauses, as the next read of the game would find it.
 std::string restOfInput() {
+    std::istream unread(&InputSession::openReader().unread());
     std::string rest;
-    std::getline(std::cin, rest, '\0');
+    std::getline(unread, rest, '\0');
     return rest;
 }
 
@@ -115,8 +117,8 @@ TEST_F(InputTest, AWordAtTheEndOfTheInputLeavesTheStreamAtItsEnd) {
     for (const Case& c : cases) {
         type(c.typed);
         EXPECT_EQ(input::readWord(), c.word) << c.typed;
-        EXPECT_EQ(std::cin.eof(), c.ended) << c.typed;
-        EXPECT_EQ(std::cin.fail(), !c.word) << c.typed;
+        EXPECT_EQ(InputSession::openReader().hasReachedEnd(), c.ended) << c.typed;
+        EXPECT_EQ(InputSession::openReader().hasFailed(), !c.word) << c.typed;
     }
 }
 

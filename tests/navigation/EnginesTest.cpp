@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "io/Input.h"
 #include "support/GameFixture.h"
 #include "support/Lines.h"
 #include "support/ScreenText.h"
@@ -102,10 +103,8 @@ TEST_F(EnginesTest, RefusedMoveSpendsNothingAndLetsNoEnemyAct) {
         EXPECT_EQ(enemy.getLocation(), Location(1, 1));
         EXPECT_EQ(enemy.getEnergy(), 200);
         if (!c.unread.empty()) {
-            std::cin.clear();
-            std::string word;
-            std::cin >> word;
-            EXPECT_EQ(word, c.unread);
+            input::clearFailedRead();
+            EXPECT_EQ(input::readWord(), c.unread);
         }
     }
 }

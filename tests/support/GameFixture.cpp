@@ -33,7 +33,6 @@ void GameFixture::TearDown() {
     std::cout.rdbuf(savedOutput);
     std::cout.flags(savedFlags);
     std::cout.imbue(savedLocale);
-    std::cin.clear();
     replaceDrawSource({});
     replaceClock({});
     EXPECT_TRUE(scriptedDraws.empty()) << scriptedDraws.size() << " scripted draws left unused";

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "galaxy/Galaxy.h"
+#include "io/Input.h"
 #include "ship/Ship.h"
 #include "support/CaseName.h"
 #include "support/EnemyExpectations.h"
@@ -209,10 +210,8 @@ TEST_P(PhaserRefusalTest, FiresNothingAndTheEnemyShipsStillFire) {
     EXPECT_EQ(outputLines(), prompt(c.reserve) + c.report);
     EXPECT_EQ(ship().getEnergy(), c.reserve);
     expectFired(enemy, 300);
-    std::cin.clear();
-    std::string unread;
-    std::cin >> unread;
-    EXPECT_EQ(unread, c.leftUnread);
+    input::clearFailedRead();
+    EXPECT_EQ(input::readWord().value_or(""), c.leftUnread);
 }
 
 INSTANTIATE_TEST_SUITE_P(
