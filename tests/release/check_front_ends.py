@@ -62,7 +62,7 @@ def script_games():
     games = {}
     for name, script in scripted_games("*").items():
         lines = script["doc"]
-        games[f"tests/e2e {name}"] = {
+        games[f"the scripted game {name}"] = {
             "clock": calendar.timegm(time.strptime(script["clock"], "%Y-%m-%d %H:%M:%S")),
             "input": bytes(script["input"]),
             "doc": None if lines is None else
