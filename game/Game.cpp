@@ -91,7 +91,7 @@ void pageText(const std::string& text) {
 void showInstructions() {
     std::optional<std::string> text = readRegularFile(instructionsFileName, LARGEST_INSTRUCTIONS);
     if (!text) {
-        text = readRegularFile(installedFile(instructionsFileName).c_str(), LARGEST_INSTRUCTIONS);
+        text = readInstalledFile(instructionsFileName, LARGEST_INSTRUCTIONS);
     }
     if (text) {
         pageText(*text);

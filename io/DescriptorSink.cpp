@@ -1,7 +1,6 @@
 #include "io/DescriptorSink.h"
 
 #include <poll.h>
-#include <unistd.h>
 
 #include <cerrno>
 
@@ -9,11 +8,17 @@
 
 bool DescriptorSink::write(const char* bytes, std::size_t count) {
     while (count > 0) {
-        const ssize_t written = ::write(descriptor, bytes, count);
-        if (written >= 0) {
+        const ssize_t written = writeCall(descriptor, bytes, count);
+        if (written > 0) {
             bytes += written;
             count -= static_cast<std::size_t>(written);
             continue;
+        }
+        // Nothing says a descriptor that takes none of the bytes ever takes any: asked again, it
+        // would be asked for ever.
+        if (written == 0) {
+            errno = 0;
+            return false;
         }
         if (errno == EINTR) {
             continue;

@@ -14,7 +14,7 @@ bool HandleSink::write(const char* bytes, std::size_t count) {
         DWORD written = 0;
         if (WriteFile(handle, bytes, static_cast<DWORD>(std::min(count, piece)), &written,
                       nullptr) == 0) {
-            errno = errnoFromWindowsError(GetLastError());
+            errno = errnoFromFailedWrite(handle, GetLastError());
             return false;
         }
         // A pipe left in no-wait mode takes nothing while it is full, and may take no piece

@@ -37,7 +37,7 @@ std::ptrdiff_t HandleSource::read(char* const buffer, const std::size_t capacity
         }
         // Whoever started the game may have left the pipe in no-wait mode: it is empty for now.
         if (error != ERROR_NO_DATA) {
-            errno = errnoFromWindowsError(error);
+            errno = errnoFromFailedRead(handle, error);
             return -1;
         }
         Sleep(1);
@@ -45,11 +45,10 @@ std::ptrdiff_t HandleSource::read(char* const buffer, const std::size_t capacity
     if (count == 0) {
         return 0;
     }
-    // A console gives at most a line a read, so a read that follows a line's end starts the next
-    // line; one that does not, such as a long line's rest, may start with a Ctrl-Z typed inside it.
-    if (console && atLineStart && buffer[0] == CTRL_Z) {
+    // The console's own rule, which not every console host keeps: a read whose first byte is a
+    // Ctrl-Z ends the input, wherever in a line the read starts.
+    if (console && buffer[0] == CTRL_Z) {
         return 0;
     }
-    atLineStart = buffer[count - 1] == '\n';
     return static_cast<std::ptrdiff_t>(count);
 }

@@ -1,6 +1,6 @@
 // The game's input from a Windows handle, standard input on Windows: a console, a pipe or a file.
-// At a console, Ctrl-Z then Enter ends the input, as Windows console programs expect; a pipe left
-// in no-wait mode is waited on.
+// At a console, a line of Ctrl-Z then Enter ends the input, as Windows console programs expect; a
+// pipe left in no-wait mode is waited on.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +18,4 @@ public:
 private:
     void* const handle;
     const bool console;
-    // Whether the next read starts a line, where a Ctrl-Z at a console ends the input.
-    bool atLineStart = true;
 };

@@ -1,5 +1,9 @@
 #include "io/InstalledFile.h"
 
-std::string installedFile(const char* const name) {
-    return std::string(VOIDFARER_DATA_FOLDER) + "/" + name;
+#include <string>
+
+#include "io/RegularFile.h"
+
+std::optional<std::string> readInstalledFile(const char* const name, const std::size_t largest) {
+    return readRegularFile((std::string(VOIDFARER_DATA_FOLDER) + "/" + name).c_str(), largest);
 }

@@ -3,7 +3,10 @@
 // of the executable itself.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
-// The path of the installed file `name`, in UTF-8.
-std::string installedFile(const char* name);
+// The installed file `name` whole, read as readRegularFile reads it; nothing when there is no such
+// small regular file.
+std::optional<std::string> readInstalledFile(const char* name, std::size_t largest);

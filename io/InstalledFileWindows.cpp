@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "io/RegularFileWindows.h"
 #include "io/WindowsText.h"
 
 namespace {
@@ -38,6 +39,11 @@ std::wstring executableFolder() {
 
 }  // namespace
 
-std::string installedFile(const char* const name) {
-    return utf8FromWide(executableFolder()) + name;
+std::optional<std::string> readInstalledFile(const char* const name, const std::size_t largest) {
+    // The folder stays as the system named it: the same name through UTF-8 may be another's.
+    const std::optional<std::wstring> wideName = wideFromUtf8(name);
+    if (!wideName) {
+        return std::nullopt;
+    }
+    return readRegularFile(executableFolder() + *wideName, largest);
 }

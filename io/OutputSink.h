@@ -12,6 +12,6 @@ public:
     OutputSink& operator=(const OutputSink&) = delete;
 
     // Writes all `count` bytes, waiting as long as the reader needs; false, with errno set to the
-    // reason, when they cannot be written.
+    // reason, when they cannot be written: 0 where the system took none of them and named none.
     virtual bool write(const char* bytes, std::size_t count) = 0;
 };

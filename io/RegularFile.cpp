@@ -8,6 +8,26 @@
 
 namespace {
 
+// An open file's descriptor, closed when it goes.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const char* const path)
+        : descriptor(open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {}
+    ~ReadOnlyFile() {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    bool isOpen() const { return descriptor >= 0; }
+    int get() const { return descriptor; }
+
+private:
+    const int descriptor;
+};
+
 bool isSmallRegularFile(const struct stat& status, const std::size_t largest) {
     return S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) <= largest;
 }
@@ -40,17 +60,12 @@ std::optional<std::string> readRegularFile(const char* const path, const std::si
     if (stat(path, &named) != 0 || !isSmallRegularFile(named, largest)) {
         return std::nullopt;
     }
-    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return std::nullopt;
-    }
+    const ReadOnlyFile file(path);
     // The name may have been given to something else in between.
     struct stat opened {};
-    std::optional<std::string> text;
-    if (fstat(descriptor, &opened) == 0 && isSmallRegularFile(opened, largest) &&
-        opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
-        text = readWhole(descriptor, static_cast<std::size_t>(opened.st_size));
+    if (!file.isOpen() || fstat(file.get(), &opened) != 0 || !isSmallRegularFile(opened, largest) ||
+        opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
+        return std::nullopt;
     }
-    close(descriptor);
-    return text;
+    return readWhole(file.get(), static_cast<std::size_t>(opened.st_size));
 }

@@ -1,10 +1,34 @@
-#include "io/RegularFile.h"
+#include "io/RegularFileWindows.h"
 
 #include <windows.h>
 
+#include "io/RegularFile.h"
 #include "io/WindowsText.h"
 
 namespace {
+
+// An open file's handle, closed when it goes. Others may go on reading, writing or even deleting
+// the file meanwhile, as Windows allows.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const std::wstring& path)
+        : handle(CreateFileW(path.c_str(), GENERIC_READ,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr)) {}
+    ~ReadOnlyFile() {
+        if (isOpen()) {
+            CloseHandle(handle);
+        }
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    bool isOpen() const { return handle != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return handle; }
+
+private:
+    const HANDLE handle;
+};
 
 ULONGLONG sizeOf(const DWORD high, const DWORD low) {
     return (static_cast<ULONGLONG>(high) << 32) | low;
@@ -15,7 +39,7 @@ bool isSmallFile(const DWORD attributes, const ULONGLONG size, const std::size_t
            size <= largest;
 }
 
-std::optional<std::string> readWhole(void* const file, const std::size_t size) {
+std::optional<std::string> readWhole(const HANDLE file, const std::size_t size) {
     std::string contents(size, '\0');
     std::size_t filled = 0;
     while (filled < size) {
@@ -35,31 +59,32 @@ std::optional<std::string> readWhole(void* const file, const std::size_t size) {
 
 }  // namespace
 
-std::optional<std::string> readRegularFile(const char* const path, const std::size_t largest) {
-    const std::wstring name = wideFromUtf8(path);
+std::optional<std::string> readRegularFile(const std::wstring& path, const std::size_t largest) {
     // Looked at before it is opened, so a folder or a large file is never touched.
     WIN32_FILE_ATTRIBUTE_DATA named{};
-    if (name.empty() || GetFileAttributesExW(name.c_str(), GetFileExInfoStandard, &named) == 0 ||
+    if (path.empty() || GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &named) == 0 ||
         !isSmallFile(named.dwFileAttributes, sizeOf(named.nFileSizeHigh, named.nFileSizeLow),
                      largest)) {
         return std::nullopt;
     }
-    // Others may go on reading, writing or even deleting it meanwhile, as Windows allows.
-    void* const file = CreateFileW(name.c_str(), GENERIC_READ,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                   OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return std::nullopt;
-    }
+    const ReadOnlyFile file(path);
     // A device's name, such as NUL or CON, or a link to one, is no file on a disk.
     BY_HANDLE_FILE_INFORMATION opened{};
-    std::optional<std::string> text;
-    if (GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &opened) != 0) {
-        const ULONGLONG size = sizeOf(opened.nFileSizeHigh, opened.nFileSizeLow);
-        if (isSmallFile(opened.dwFileAttributes, size, largest)) {
-            text = readWhole(file, static_cast<std::size_t>(size));
-        }
+    if (!file.isOpen() || GetFileType(file.get()) != FILE_TYPE_DISK ||
+        GetFileInformationByHandle(file.get(), &opened) == 0) {
+        return std::nullopt;
     }
-    CloseHandle(file);
-    return text;
+    const ULONGLONG size = sizeOf(opened.nFileSizeHigh, opened.nFileSizeLow);
+    if (!isSmallFile(opened.dwFileAttributes, size, largest)) {
+        return std::nullopt;
+    }
+    return readWhole(file.get(), static_cast<std::size_t>(size));
+}
+
+std::optional<std::string> readRegularFile(const char* const path, const std::size_t largest) {
+    const std::optional<std::wstring> name = wideFromUtf8(path);
+    if (!name) {
+        return std::nullopt;
+    }
+    return readRegularFile(*name, largest);
 }

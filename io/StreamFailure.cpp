@@ -6,7 +6,10 @@
 #include <iostream>
 
 void abandonRun(const std::string& failure, const int error) {
-    std::cerr << "voidfarer: " << failure << ": " << std::strerror(error) << std::endl;
+    std::cerr << "voidfarer: " << failure << ": "
+              << (error == 0 ? "the system took none of the bytes and named no error"
+                             : std::strerror(error))
+              << std::endl;
     std::exit(EXIT_FAILURE);
 }
 

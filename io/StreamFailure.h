@@ -5,7 +5,7 @@
 #include <string>
 
 // Prints "voidfarer: <failure>: <reason of errno value error>" on standard error and exits
-// with status 1.
+// with status 1. An error of 0 is a call that failed though the system named no reason.
 [[noreturn]] void abandonRun(const std::string& failure, int error);
 
 // Flushes standard output and ends the run if a write to it has failed; comes before every read,

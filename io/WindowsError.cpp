@@ -4,6 +4,28 @@
 
 #include <cerrno>
 
+namespace {
+
+enum class HandleKind { Missing, Folder, Other };
+
+HandleKind kindOf(const HANDLE handle) {
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+        return HandleKind::Missing;
+    }
+    SetLastError(NO_ERROR);
+    const DWORD type = GetFileType(handle);
+    if (type == FILE_TYPE_UNKNOWN && GetLastError() == ERROR_INVALID_HANDLE) {
+        return HandleKind::Missing;
+    }
+    FILE_BASIC_INFO basic{};
+    if (type == FILE_TYPE_DISK &&
+        GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) != 0 &&
+        (basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return HandleKind::Folder;
+    }
+    return HandleKind::Other;
+}
+
 int errnoFromWindowsError(const unsigned long error) {
     switch (error) {
         case ERROR_BROKEN_PIPE:
@@ -19,4 +41,25 @@ int errnoFromWindowsError(const unsigned long error) {
         case ERROR_OPERATION_ABORTED: return EINTR;
         default: return EIO;
     }
+}
+
+}  // namespace
+
+int errnoFromFailedRead(void* const handle, const unsigned long error) {
+    switch (kindOf(handle)) {
+        case HandleKind::Missing: return EBADF;
+        case HandleKind::Folder: return EISDIR;
+        case HandleKind::Other: break;
+    }
+    return errnoFromWindowsError(error);
+}
+
+int errnoFromFailedWrite(void* const handle, const unsigned long error) {
+    // A folder is never open for writing.
+    switch (kindOf(handle)) {
+        case HandleKind::Missing:
+        case HandleKind::Folder: return EBADF;
+        case HandleKind::Other: break;
+    }
+    return errnoFromWindowsError(error);
 }

@@ -1,7 +1,9 @@
-// Windows names its files in UTF-16; the game keeps every path in UTF-8, which names any file.
+// Windows names its files in UTF-16; the game's own names, such as its instructions file's, are
+// UTF-8.
 #pragma once
 
+#include <optional>
 #include <string>
 
-std::wstring wideFromUtf8(const std::string& text);
-std::string utf8FromWide(const std::wstring& text);
+// Nothing when `text` is no valid UTF-8, which names no file.
+std::optional<std::wstring> wideFromUtf8(const std::string& text);

@@ -1,6 +1,6 @@
 // What the game writes to its standard output: shown in the terminal as it comes, and kept
 // whole, as a string of its bytes, for the tools that read the page.
-const SLICE = 8192;
+import { byteString } from './LineEntry.js';
 
 export class GameOutput {
   #written = [];
@@ -27,9 +27,7 @@ export class GameOutput {
     }
     const bytes = Uint8Array.from(this.#pending);
     this.#pending = [];
-    for (let start = 0; start < bytes.length; start += SLICE) {
-      this.#written.push(String.fromCharCode(...bytes.subarray(start, start + SLICE)));
-    }
+    this.#written.push(byteString(bytes));
     this.show(bytes);
   }
 

@@ -18,14 +18,19 @@ export function echoOf(text) {
 
 const SLICE = 8192;
 
-// The bytes of a line as the game reads them, as a string of byte values.
-export function lineBytes(text) {
-  const bytes = encoder.encode(text);
+// Bytes as a string of byte values, a slice at a time: an engine takes only so many arguments in
+// one call.
+export function byteString(bytes) {
   const slices = [];
   for (let start = 0; start < bytes.length; start += SLICE) {
     slices.push(String.fromCharCode(...bytes.subarray(start, start + SLICE)));
   }
   return slices.join('');
+}
+
+// The bytes of a line as the game reads them, as a string of byte values.
+export function lineBytes(text) {
+  return byteString(encoder.encode(text));
 }
 
 // The echo of the bytes of a typed line, its line end kept as one.

@@ -1,8 +1,12 @@
 // The keyboard belongs to the game: a click that is not a selection, a link or a control gives
-// it back, a key typed on the page goes to it, and the page says when the game does not have
-// it. A selection is copied by Ctrl-C or Ctrl-Shift-C, never typed. The touch keys and the send
-// button leave the keyboard where it was, so that a phone's stays up.
+// it back, a key typed anywhere on the page but in a control goes to it, and the page says when
+// the game does not have it, over the page rather than in its flow, so that nothing moves under
+// a drag that selects. A selection is copied by Ctrl-C or Ctrl-Shift-C, never typed. The touch
+// keys and the send button leave the keyboard where it was, so that a phone's stays up.
 const CONTROLS = 'a, button, input, textarea, select, summary, label, details[open] > *';
+// Where a key types, it stays; where a space presses a control, so does the space.
+const TYPED_INTO = 'textarea, select, [contenteditable], input:not([type="checkbox"])';
+const PRESSED = 'a, button, input, summary, label';
 
 const selection = () => String(window.getSelection() ?? '');
 
@@ -12,8 +16,10 @@ export function keepKeyboard(line, { away, touchKeys, send, ended, newGame }) {
   field.addEventListener('focus', () => {
     away.hidden = true;
   });
+  // Once the game is over, or the field is gone with the game that could not start, the
+  // keyboard has nothing to go back to.
   field.addEventListener('blur', () => {
-    away.hidden = ended();
+    away.hidden = ended() || field.offsetParent === null;
   });
   document.addEventListener('click', (event) => {
     if (selection() === '' && !event.target.closest(CONTROLS)) {
@@ -31,8 +37,9 @@ export function keepKeyboard(line, { away, touchKeys, send, ended, newGame }) {
     } else if (event.key === 'Enter' && ended() && !event.target.closest('a, button, summary')) {
       event.preventDefault();
       newGame();
-    } else if (event.target === document.body && event.key.length === 1 && !event.ctrlKey
-      && !event.metaKey && !event.altKey) {
+    } else if (event.key.length === 1 && !event.ctrlKey && !event.metaKey && !event.altKey
+      && !event.target.closest(TYPED_INTO)
+      && !(event.key === ' ' && event.target.closest(PRESSED))) {
       giveBack();
     }
   });

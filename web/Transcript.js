@@ -12,11 +12,30 @@ export class Transcript {
   #shownBytes = 0;
   #echoes = [];
   #scrollPending = false;
+  #atEnd = true;
+  // Told whether the log shows its latest line, each time that changes.
+  onAtEnd = () => {};
 
   constructor(log) {
     this.#log = log;
     // A soft keyboard that comes up shrinks the log: its last lines, the prompt's, stay in view.
     new ResizeObserver(() => this.#scrollToEnd()).observe(log);
+    // A player who scrolls back to read stays there as the game writes, until they type or
+    // jump to the latest line.
+    log.addEventListener('scroll', () => {
+      if (!this.#scrollPending) {
+        this.#setAtEnd(log.scrollTop + log.clientHeight >= log.scrollHeight - 2);
+      }
+    });
+  }
+
+  get log() {
+    return this.#log;
+  }
+
+  jumpToEnd() {
+    this.#setAtEnd(true);
+    this.#scrollToEnd();
   }
 
   // The game's bytes, in UTF-8 as a console shows them; a typed line waiting for its place in
@@ -51,6 +70,7 @@ export class Transcript {
 
   #echoDue() {
     while (this.#echoes.length > 0 && this.#echoes[0].at <= this.#shownBytes) {
+      this.#setAtEnd(true);
       this.#add(this.#echoes.shift().text, true);
     }
   }
@@ -99,8 +119,15 @@ export class Transcript {
     }
   }
 
+  #setAtEnd(atEnd) {
+    if (atEnd !== this.#atEnd) {
+      this.#atEnd = atEnd;
+      this.onAtEnd(atEnd);
+    }
+  }
+
   #scrollToEnd() {
-    if (this.#scrollPending) {
+    if (this.#scrollPending || !this.#atEnd) {
       return;
     }
     this.#scrollPending = true;

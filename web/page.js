@@ -10,6 +10,7 @@
 // window.voidfarerFiles, set before the page loads, holds files for the game's working directory
 // in place of its own ({"voidfarer.doc": "text"}; null takes a file away).
 import startVoidfarer from './voidfarer.js';
+import { fail, gameStarted } from './StartFailure.js';
 import { GameOutput } from './GameOutput.js';
 import { TypedInput } from './TypedInput.js';
 import { Transcript } from './Transcript.js';
@@ -17,15 +18,18 @@ import { CommandLine } from './CommandLine.js';
 import { Journal } from './Journal.js';
 import { echoOfBytes, lineBytes } from './LineEntry.js';
 import { fitPage } from './PageScale.js';
+import { textSizeControl, themeSwitch } from './PageLooks.js';
 import { keepKeyboard } from './PageKeys.js';
 import { galaxyClock, galaxyLink } from './GalaxyLink.js';
+import { latestLineButton } from './LatestLine.js';
 
 const bytesOf = (text) => Uint8Array.from(text, (character) => character.charCodeAt(0) & 0xff);
 const byId = (id) => document.getElementById(id);
 
-function notice(text) {
+// A notice of text and links.
+function notice(...parts) {
   const line = document.createElement('p');
-  line.textContent = text;
+  line.append(...parts);
   byId('notices').append(line);
 }
 
@@ -62,8 +66,11 @@ const resumed = kept !== null && !query.has('new') && (!query.has('galaxy')
   || named.problem !== null || named.clock === kept.clock) ? kept : null;
 const clock = resumed ? resumed.clock : named.clock;
 if (kept !== null && resumed === null) {
-  notice(`Your unfinished game in galaxy ${kept.clock} is kept until you play this one: `
-    + `${galaxyLink(location, kept.clock)} goes back to it.`);
+  const back = document.createElement('a');
+  back.href = galaxyLink(location, kept.clock);
+  back.textContent = back.href;
+  notice(`Your unfinished game in galaxy ${kept.clock} is kept until you play this one: `, back,
+    ' goes back to it.');
 }
 const journal = resumed ?? new Journal(storage, clock);
 history.replaceState(null, '', galaxyLink(location, clock));
@@ -79,6 +86,7 @@ link.addEventListener('click', () => {
   });
 });
 byId('galaxy').hidden = false;
+document.title = `Voidfarer: galaxy ${clock}`;
 
 const plain = byId('plain');
 plain.checked = storage.getItem('voidfarer.plain') === '1';
@@ -94,6 +102,7 @@ plain.addEventListener('change', () => {
 });
 
 const transcript = new Transcript(byId('transcript'));
+latestLineButton(byId('latest'), transcript);
 const output = new GameOutput((bytes) => transcript.write(bytes));
 let ended = false;
 let restoring = resumed !== null;
@@ -164,7 +173,9 @@ window.addEventListener('beforeunload', (event) => {
   }
 });
 
-fitPage(byId('game'), byId('transcript'));
+themeSwitch(byId('dark'), storage);
+textSizeControl({ smaller: byId('smaller'), larger: byId('larger') }, storage,
+  (scale) => fitPage(byId('game'), byId('transcript'), field, scale));
 if (window.matchMedia('(pointer: coarse)').matches) {
   field.placeholder = 'Tap here to type, then send';
 }
@@ -208,6 +219,8 @@ startVoidfarer({
   stdout: (byte) => output.put(byte),
   stderr: (byte) => errors.put(byte),
   nextInput: (capacity) => input.read(capacity),
+  onRuntimeInitialized: gameStarted,
+  onAbort: (what) => fail(`its program failed (${what})`),
   gameEnded: () => {
     output.flush();
     ended = true;
@@ -216,8 +229,12 @@ startVoidfarer({
     byId('game-over').hidden = false;
     away.hidden = true;
     field.placeholder = 'Enter starts a new game';
+    document.title = `Voidfarer: galaxy ${clock}, game over`;
+    for (const key of byId('touch-keys').querySelectorAll('button')) {
+      key.disabled = true;
+    }
   },
-});
+}).catch((error) => fail(`its program failed (${error?.message ?? error})`));
 
 window.addEventListener('load', () => {
   navigator.serviceWorker?.register('sw.js').catch(() => {

@@ -5,13 +5,17 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <ostream>
 #include <string>
 #include <thread>
 
 #include "io/CountedSignal.h"
+#include "io/OutputBuffer.h"
 
 namespace {
 
@@ -80,6 +84,35 @@ std::string transcript() {
     return text;
 }
 
+// Sends SIGUSR1 to the calling thread after `delay`, while it waits in a call.
+class LateSignal {
+public:
+    explicit LateSignal(const std::chrono::milliseconds delay)
+        : sender([delay, target = pthread_self()] {
+              std::this_thread::sleep_for(delay);
+              pthread_kill(target, SIGUSR1);
+          }) {}
+    ~LateSignal() { sender.join(); }
+    LateSignal(const LateSignal&) = delete;
+    LateSignal& operator=(const LateSignal&) = delete;
+
+private:
+    std::thread sender;
+};
+
+// A descriptor that takes the first four bytes, then none, and says nothing of why; it counts
+// how often it is asked, and fails outright once asked too often, so a sink that asks for ever
+// fails the test instead of hanging it.
+int writesAsked = 0;
+ssize_t takesFourBytesThenNone(int /*descriptor*/, const void* /*bytes*/, const std::size_t count) {
+    ++writesAsked;
+    if (writesAsked > 100) {
+        errno = EIO;
+        return -1;
+    }
+    return writesAsked == 1 ? static_cast<ssize_t>(std::min<std::size_t>(count, 4)) : 0;
+}
+
 }  // namespace
 
 TEST(DescriptorSinkTest, WritesEverythingToADescriptorLeftNonBlocking) {
@@ -96,19 +129,53 @@ TEST(DescriptorSinkTest, WritesOnWhenASignalInterruptsTheWrite) {
     SlowReader screen;
     // Made first, so the signal comes while the write waits, even in a slow build.
     const std::string text = transcript();
-    const pthread_t writer = pthread_self();
-    std::thread interrupter([writer] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        pthread_kill(writer, SIGUSR1);
-    });
     // Only a write that has moved no byte yet fails with EINTR: the pipe is full before it.
     const std::string filling(4096, 'f');
     ASSERT_EQ(write(screen.writeEnd(), filling.data(), filling.size()), 4096);
     DescriptorSink sink(screen.writeEnd());
-    EXPECT_TRUE(sink.write(text.data(), text.size()));
-    interrupter.join();
+    {
+        const LateSignal duringTheWrite(std::chrono::milliseconds(30));
+        EXPECT_TRUE(sink.write(text.data(), text.size()));
+    }
     EXPECT_EQ(screen.received(), filling + text);
     EXPECT_EQ(interruption.count(), 1);
+}
+
+TEST(DescriptorSinkTest, WritesOnWhenASignalInterruptsTheWaitOnADescriptorLeftNonBlocking) {
+    const CountedSignal interruption(SIGUSR1);
+    SlowReader screen;
+    ASSERT_EQ(fcntl(screen.writeEnd(), F_SETFL, O_NONBLOCK), 0);
+    const std::string text = transcript();
+    // The pipe is full before the sink's first write, which then waits until the reader wakes.
+    const std::string filling(4096, 'f');
+    ASSERT_EQ(write(screen.writeEnd(), filling.data(), filling.size()), 4096);
+    DescriptorSink sink(screen.writeEnd());
+    {
+        const LateSignal duringTheWait(std::chrono::milliseconds(30));
+        EXPECT_TRUE(sink.write(text.data(), text.size()));
+    }
+    EXPECT_EQ(screen.received(), filling + text);
+    EXPECT_EQ(interruption.count(), 1);
+}
+
+TEST(DescriptorSinkTest, FailsWhereTheDescriptorTakesNoneOfTheBytes) {
+    writesAsked = 0;
+    DescriptorSink stalled(1, takesFourBytesThenNone);
+    EXPECT_FALSE(stalled.write("Command? ", 9));
+    EXPECT_EQ(errno, 0);
+    EXPECT_EQ(writesAsked, 2);
+    EXPECT_EXIT(
+        {
+            writesAsked = 0;
+            DescriptorSink sink(1, takesFourBytesThenNone);
+            OutputBuffer buffer(sink);
+            std::ostream screen(&buffer);
+            screen << "Command? " << std::flush;
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1),
+        "^voidfarer: cannot write to standard output: the system took none of the bytes and "
+        "named no error\n$");
 }
 
 TEST(DescriptorSinkTest, FailsWithTheReasonWhenTheBytesCannotBeWritten) {

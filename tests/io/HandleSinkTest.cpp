@@ -99,6 +99,14 @@ TEST(HandleSinkTest, FailsWithTheReasonAsOnEverySystem) {
     HANDLE brokenPipe = nullptr;
     ASSERT_NE(CreatePipe(&readEnd, &brokenPipe, nullptr, 0), 0);
     CloseHandle(readEnd);
+    // Windows fails a write to a folder as it fails some devices'; Linux never has a folder open
+    // for writing.
+    wchar_t temporary[MAX_PATH + 1];
+    ASSERT_NE(GetTempPathW(MAX_PATH + 1, temporary), 0U);
+    const HANDLE folder =
+        CreateFileW(temporary, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    ASSERT_NE(folder, INVALID_HANDLE_VALUE);
     struct Case {
         const char* what;
         HANDLE handle;
@@ -108,6 +116,7 @@ TEST(HandleSinkTest, FailsWithTheReasonAsOnEverySystem) {
         {"a pipe whose reader has gone", brokenPipe, EPIPE},
         {"no standard output", nullptr, EBADF},
         {"an invalid handle", INVALID_HANDLE_VALUE, EBADF},
+        {"a folder", folder, EBADF},
     };
     for (const Case& c : cases) {
         HandleSink sink(c.handle);
@@ -115,5 +124,6 @@ TEST(HandleSinkTest, FailsWithTheReasonAsOnEverySystem) {
         EXPECT_FALSE(sink.write("Command? ", 9)) << c.what;
         EXPECT_EQ(errno, c.error) << c.what;
     }
+    CloseHandle(folder);
     CloseHandle(brokenPipe);
 }

@@ -136,35 +136,60 @@ TEST(HandleSourceTest, ReadsAMessageLongerThanItsBufferInParts) {
     EXPECT_EQ(reads, (std::vector<std::string>{"nav ", "1\n", "pha ", "200\n"}));
 }
 
-TEST(HandleSourceTest, FailsWithTheReasonOnAMissingStandardInput) {
-    for (const HANDLE missing : {HANDLE{nullptr}, INVALID_HANDLE_VALUE}) {
-        HandleSource source(missing);
+TEST(HandleSourceTest, FailsWithTheReasonLinuxGivesForTheSameStream) {
+    // Windows fails a read of a folder as it fails some devices'; Linux names the folder.
+    wchar_t temporary[MAX_PATH + 1];
+    ASSERT_NE(GetTempPathW(MAX_PATH + 1, temporary), 0U);
+    const HANDLE folder =
+        CreateFileW(temporary, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    ASSERT_NE(folder, INVALID_HANDLE_VALUE);
+    struct Case {
+        const char* what;
+        HANDLE handle;
+        int error;
+    };
+    const Case cases[] = {
+        {"no standard input", nullptr, EBADF},
+        {"an invalid handle", INVALID_HANDLE_VALUE, EBADF},
+        {"a folder", folder, EISDIR},
+    };
+    for (const Case& c : cases) {
+        HandleSource source(c.handle);
         char byte = 0;
-        EXPECT_EQ(source.read(&byte, 1), -1);
-        EXPECT_EQ(errno, EBADF);
+        errno = 0;
+        EXPECT_EQ(source.read(&byte, 1), -1) << c.what;
+        EXPECT_EQ(errno, c.error) << c.what;
     }
+    CloseHandle(folder);
 }
 
 // Needs standard input to be a console, as it is under a terminal: tests/windows runs it there.
-TEST(HandleSourceTest, DISABLED_ConsoleLinesReadAsTypedUntilCtrlZThenEnter) {
+TEST(HandleSourceTest, DISABLED_ConsoleReadsEndWhereOneStartsWithCtrlZ) {
     const HANDLE console = GetStdHandle(STD_INPUT_HANDLE);
     DWORD mode = 0;
     ASSERT_NE(GetConsoleMode(console, &mode), 0) << "standard input is no console";
-    FlushConsoleInputBuffer(console);
-    // Ctrl-Z ends the input only where it leads a line, also when a line is read in pieces. The
-    // console keeps the rest of a line read in part, past a flush, so the smallest reads go last.
-    for (const std::size_t capacity : {std::size_t{4096}, std::size_t{5}, std::size_t{1}}) {
+    // A read that starts with Ctrl-Z ends the input, wherever in a line it starts, as Windows's
+    // console host rules: a whole line's read passes a Ctrl-Z inside it, and one read in pieces
+    // ends where a piece starts with it. The console keeps the rest of a line read in part, past
+    // a flush, so the smallest reads go last.
+    struct Case {
+        std::size_t capacity;
+        std::string read;
+    };
+    const Case cases[] = {{4096, "nav 1\x1a\r\n"}, {5, "nav 1"}, {1, "nav 1"}};
+    for (const Case& c : cases) {
         FlushConsoleInputBuffer(console);
         typeAtConsole(console, L"nav 1\x1a\r\x1a\rxxx\r");
         HandleSource source(console);
-        std::vector<std::string> reads = readToTheEnd(source, capacity);
-        EXPECT_EQ(reads.back(), "") << capacity;
+        std::vector<std::string> reads = readToTheEnd(source, c.capacity);
+        EXPECT_EQ(reads.back(), "") << c.capacity;
         reads.pop_back();
         std::string joined;
         for (const std::string& read : reads) {
             joined += read;
         }
-        EXPECT_EQ(joined, "nav 1\x1a\r\n") << capacity;
+        EXPECT_EQ(joined, c.read) << c.capacity;
     }
     FlushConsoleInputBuffer(console);
 }

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "io/InstalledFile.h"
-#include "io/RegularFile.h"
 
 TEST(InstalledFileWindowsTest, LiesBesideTheRunningExecutable) {
-    const std::string path = installedFile("voidfarer_tests.exe");
-    const std::optional<std::string> executable = readRegularFile(path.c_str(), 1 << 30);
-    ASSERT_TRUE(executable) << path;
+    const std::optional<std::string> executable = readInstalledFile("voidfarer_tests.exe", 1 << 30);
+    ASSERT_TRUE(executable);
     EXPECT_EQ(executable->substr(0, 2), "MZ");
 }

@@ -25,10 +25,12 @@ public:
     Scratch(const Scratch&) = delete;
     Scratch& operator=(const Scratch&) = delete;
 
-    // The path in UTF-8, as the game keeps it.
-    std::string path(const std::string& name) const { return (folder / name).u8string(); }
+    // The path in UTF-8, as the game keeps it, of a name in UTF-8.
+    std::string path(const std::string& name) const {
+        return (folder / std::filesystem::u8path(name)).u8string();
+    }
     std::string file(const std::string& name, const std::string& text) const {
-        std::ofstream(folder / name, std::ios::binary) << text;
+        std::ofstream(folder / std::filesystem::u8path(name), std::ios::binary) << text;
         return path(name);
     }
     std::string subfolder(const std::string& name) const {
@@ -53,6 +55,7 @@ TEST(RegularFileWindowsTest, ReadsASmallRegularFileWholeWithItsLineEnds) {
 
 TEST(RegularFileWindowsTest, RefusesWhatIsNoSmallFileOnADisk) {
     const Scratch scratch;
+    scratch.file("doc-\xef\xbf\xbd", "Line 1\n");
     const std::string cases[] = {
         scratch.file("large", std::string(LARGEST + 1, 'x')),
         scratch.subfolder("folder"),
@@ -63,6 +66,8 @@ TEST(RegularFileWindowsTest, RefusesWhatIsNoSmallFileOnADisk) {
         "CON",
         "CONIN$",
         scratch.path("NUL"),
+        // No UTF-8, though the file it would name with U+FFFD in its place is there.
+        scratch.path("doc-") + "\xff",
     };
     for (const std::string& path : cases) {
         EXPECT_FALSE(readRegularFile(path.c_str(), LARGEST)) << path;

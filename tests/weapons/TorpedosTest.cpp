@@ -64,6 +64,10 @@ TEST_F(TorpedosTest, AMissPrintsTheTrackToTheEdgeAndStillSpendsOne) {
     };
     const Case cases[] = {
         {Location(4, 4), "1", {"   4, 5", "   4, 6", "   4, 7", "   4, 8"}},
+        // The longest flight across a quadrant: its range still takes it out of the quadrant.
+        {Location(4, 1),
+         "1",
+         {"   4, 2", "   4, 3", "   4, 4", "   4, 5", "   4, 6", "   4, 7", "   4, 8"}},
         {Location(5, 2),
          "1.5",
          {"   4.5, 3", "   4, 4", "   3.5, 5", "   3, 6", "   2.5, 7", "   2, 8"}},

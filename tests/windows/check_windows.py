@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Plays the Windows game under Wine as a Windows player meets it outside the game: unpacked in a
-folder of its own with its instructions beside it, and with standard output it cannot use.
+folder of its own with its instructions beside it, and with standard streams it cannot use.
 
 Usage: check_windows.py WINE GAME_EXE SOURCE_DIR. WINE runs a Windows program, as the build's
 `wine` does; SOURCE_DIR holds the instructions, voidfarer.doc.
@@ -15,26 +15,36 @@ TIME_LIMIT_SECONDS = 60
 RESIGN = b"n\n\nxxx\n\n"
 
 
-def broken_pipe():
+CLOSED = "closed"
+
+
+def broken_pipe(_folder):
     reader, writer = os.pipe()
     os.close(reader)
     return writer
 
 
 def cases(first_instructions_line):
-    """Each case: name, what the player types, standard output (None for a pipe that is read),
-    the exit status, standard error, and a line the output must show."""
+    """Each case: name, what the player types, standard input and output (None for a pipe,
+    CLOSED, or a function of the working folder that opens a descriptor), the exit status,
+    standard error, and a line the output must show. The failures' words are the Linux game's."""
     return [
         ("instructions beside the game, played from another folder", b"y\n" + b"\n" * 20 + RESIGN,
-         None, 0, b"", "Do you need instructions (y/n): " + first_instructions_line),
-        ("output into a pipe whose reader has gone", RESIGN, broken_pipe,
+         None, None, 0, b"", "Do you need instructions (y/n): " + first_instructions_line),
+        ("output into a pipe whose reader has gone", RESIGN, None, broken_pipe,
          1, b"voidfarer: cannot write to standard output: Broken pipe\n", None),
-        ("output to a full disk", RESIGN, lambda: os.open("/dev/full", os.O_WRONLY),
+        ("output to a full disk", RESIGN, None, lambda _: os.open("/dev/full", os.O_WRONLY),
          1, b"voidfarer: cannot write to standard output: No space left on device\n", None),
+        ("closed standard output", RESIGN, None, CLOSED,
+         1, b"voidfarer: cannot write to standard output: Bad file descriptor\n", None),
+        ("standard input a directory", b"", lambda folder: os.open(folder, os.O_RDONLY), None,
+         1, b"voidfarer: cannot read standard input: Is a directory\n", None),
+        ("closed standard input", b"", CLOSED, None,
+         1, b"voidfarer: cannot read standard input: Bad file descriptor\n", None),
     ]
 
 
-def play(wine, game, typed, output):
+def play(wine, game, typed, source, output):
     """Runs the game from an empty folder beside the one it is unpacked in, whose name, like many
     a player's folder's, is not ASCII."""
     with tempfile.TemporaryDirectory() as root:
@@ -44,14 +54,25 @@ def play(wine, game, typed, output):
         os.mkdir(elsewhere)
         for path in game:
             shutil.copy(path, unpacked)
-        stdout = output() if output else subprocess.PIPE
+        opened = {}
+        for number, stream in ((0, source), (1, output)):
+            if callable(stream):
+                opened[number] = stream(elsewhere)
+
+        def close_streams():
+            for number, stream in ((0, source), (1, output)):
+                if stream == CLOSED:
+                    os.close(number)
+
         try:
             return subprocess.run([wine, os.path.join(unpacked, os.path.basename(game[0]))],
-                                  input=typed, stdout=stdout, stderr=subprocess.PIPE,
-                                  cwd=elsewhere, timeout=TIME_LIMIT_SECONDS)
+                                  input=typed if 0 not in opened else None,
+                                  stdin=opened.get(0), stdout=opened.get(1, subprocess.PIPE),
+                                  stderr=subprocess.PIPE, cwd=elsewhere,
+                                  timeout=TIME_LIMIT_SECONDS, preexec_fn=close_streams)
         finally:
-            if output:
-                os.close(stdout)
+            for descriptor in opened.values():
+                os.close(descriptor)
 
 
 def main():
@@ -60,8 +81,8 @@ def main():
     with open(game[1], encoding="latin-1") as doc:
         first_line = doc.readline().rstrip("\n")
     failures = []
-    for name, typed, output, status, stderr, shown in cases(first_line):
-        result = play(wine, game, typed, output)
+    for name, typed, source, output, status, stderr, shown in cases(first_line):
+        result = play(wine, game, typed, source, output)
         lines = (result.stdout or b"").decode("latin-1").split("\n")
         if result.returncode != status or result.stderr != stderr:
             failures.append(f"{name}: status {result.returncode}, standard error {result.stderr!r}"

@@ -15,6 +15,12 @@ test('the map\'s and the panel\'s marks, and nothing that only looks like one', 
     // The long range scan's edge of the galaxy, and a word with a star in it, are no stars.
     { line: ' ***  105  011', marked: ' ***  105  011' },
     { line: 'Photon Torpedos*  10', marked: 'Photon Torpedos*  10' },
+    // Nor the asterisks that frame the title, nor one past a map's eight cells.
+    { line: ' *      * * Super Voidfarer * *      *',
+      marked: ' *      * * Super Voidfarer * *      *' },
+    { line: ' *                                   *',
+      marked: ' *                                   *' },
+    { line: ' .  .  .  .  .  .  .  .   * ', marked: ' .  .  .  .  .  .  .  .   * ' },
     { line: '', marked: '' },
   ];
   for (const { line, marked } of cases) {

@@ -518,12 +518,12 @@ test('the page names its instructions, commands, icon and manifest, and can be i
       const manifestLink = document.querySelector('link[rel=manifest]');
       const manifest = await (await fetch(manifestLink.href)).json();
       const icon = await fetch(document.querySelector('link[rel=icon]').href);
-      const instructions = document.querySelector('a[href="instructions.txt"]');
+      const instructions = document.querySelector('a[href="instructions.html"]');
       return {
         manifest: { name: manifest.name, theme: manifest.theme_color,
           icons: manifest.icons.map(({ type }) => type) },
         icon: [icon.status, icon.headers.get('content-type')],
-        instructions: await (await fetch(instructions.href)).text(),
+        instructions: await (await fetch(instructions.href.replace(/html$/, 'txt'))).text(),
         commands: [...document.querySelectorAll('#commands dt')].map((term) => term.textContent),
       };
     });

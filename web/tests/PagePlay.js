@@ -1,0 +1,66 @@
+// Playing the page as a player does, for the browser tests: waiting for its prompts, typing
+// lines, measuring its transcript.
+import { join } from 'node:path';
+
+// Every prompt the game waits at ends so.
+export const WAITING = /(\? |: |====)$/;
+export const output = (page) => page.evaluate(() => window.voidfarer.output());
+
+export async function started(page) {
+  await page.waitForFunction(() => window.voidfarer?.output().endsWith('(y/n): '));
+  return page;
+}
+
+// Types a line into the page's field and waits for the game's answer.
+export async function answer(page, line) {
+  const before = (await output(page)).length;
+  await page.type('#command', line);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction((length, waiting) => {
+    const written = window.voidfarer.output();
+    return window.voidfarer.ended()
+      || (written.length > length && new RegExp(waiting).test(written));
+  }, {}, before, WAITING.source);
+}
+
+// Past the instructions' question and the orders, to the first command.
+export async function toCommand(page) {
+  await answer(page, 'n');
+  await answer(page, '');
+  return page;
+}
+
+export async function shoot(page, name) {
+  if (process.env.VOIDFARER_SHOTS) {
+    await page.screenshot({ path: join(process.env.VOIDFARER_SHOTS, name) });
+  }
+}
+
+// The transcript as laid out: its font, one cell's width, the lines in view, and whether the
+// maps' 56 columns fit its width.
+export const layout = (page) => page.evaluate(() => {
+  const transcript = document.getElementById('transcript');
+  const probe = document.createElement('span');
+  probe.textContent = 'M'.repeat(56);
+  transcript.firstElementChild.append(probe);
+  const cell = probe.getBoundingClientRect().width / 56;
+  probe.remove();
+  const style = getComputedStyle(transcript);
+  return {
+    font: parseFloat(style.fontSize),
+    cell,
+    // The cell as the screen draws it, in device pixels.
+    drawn: cell * window.devicePixelRatio,
+    lines: transcript.clientHeight / parseFloat(style.lineHeight),
+    mapsFit: cell * 56 <= transcript.clientWidth,
+  };
+});
+
+// The lines of up to `columns` characters that the transcript shows on more than one row.
+export const wrappedLines = (page, columns) => page.evaluate((most) => {
+  const transcript = document.getElementById('transcript');
+  const lineHeight = parseFloat(getComputedStyle(transcript).lineHeight);
+  return [...transcript.querySelectorAll('.line')].filter((line) => line.textContent.length
+    <= most && line.getBoundingClientRect().height > lineHeight * 1.5)
+    .map((line) => line.textContent);
+}, columns);
