@@ -81,15 +81,15 @@ def run_executable(executable, game, time_limit):
         environment = dict(os.environ, TZ="UTC", FAKETIME=frozen,
                            LD_PRELOAD=play.frozen_clock_library())
         with subprocess.Popen([os.path.abspath(executable)], stdin=subprocess.PIPE,
-                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, cwd=workdir,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=workdir,
                               env=environment, start_new_session=True) as process:
             try:
-                stdout, _ = process.communicate(game["input"], time_limit)
+                stdout, stderr = process.communicate(game["input"], time_limit)
             except subprocess.TimeoutExpired:
                 os.killpg(process.pid, signal.SIGKILL)
                 process.communicate()
                 return None
-        return {"stdout": stdout, "status": process.returncode}
+        return {"stdout": stdout, "stderr": stderr, "status": process.returncode}
 
 
 def run_everywhere(executable, games, names, jobs, time_limit):
@@ -152,7 +152,7 @@ def compare(report, front_end, reference, results, page):
                 problems.append(f"the game did not end ({result['error']})")
         elif result["status"] != expected["status"]:
             problems.append(f"exit status {result['status']}, where the console ends with "
-                            f"{expected['status']}")
+                            f"{expected['status']}; its standard error: {result['stderr']!r}")
         if result is not None and result["stdout"] != expected["stdout"]:
             problems.append(first_difference(expected["stdout"], result["stdout"]))
         for problem in problems:
