@@ -99,6 +99,20 @@ def run_everywhere(executable, games, names, jobs, time_limit):
         return dict(zip(names, results))
 
 
+def run_under_wine(executable, games, names, jobs):
+    """The Windows game's results. On a loaded machine Wine now and then ends a game with status
+    1 before it has written a byte, or never starts it: a game that ran has always said something,
+    so such a game is played once more, and named, and its second result is the one compared."""
+    results = run_everywhere(executable, games, names, jobs, WINE_TIME_LIMIT_SECONDS)
+    unstarted = [name for name, result in results.items() if result is None or (
+        result["status"] != 0 and not result["stdout"] and not result["stderr"])]
+    if unstarted:
+        print(f"Windows under Wine: played again, as Wine ran nothing: {', '.join(unstarted)}")
+        results.update(run_everywhere(executable, games, unstarted, jobs,
+                                      WINE_TIME_LIMIT_SECONDS))
+    return results
+
+
 def run_pages(site, games, names, jobs, browser):
     """The page's results, from playGames.js: in node, the games shared among jobs processes."""
     shares = [names] if browser else [names[i::jobs] for i in range(jobs) if names[i::jobs]]
@@ -203,8 +217,8 @@ def main():
         ("the page under node", lambda: run_pages(options.site, games, every, jobs, False), True),
         ("the page in Chromium", lambda: run_pages(options.site, games, in_browser, jobs, True),
          True),
-        ("Windows under Wine", lambda: run_everywhere(options.windows, games, every, jobs,
-                                                      WINE_TIME_LIMIT_SECONDS), False),
+        ("Windows under Wine", lambda: run_under_wine(options.windows, games, every, jobs),
+         False),
     ]
     for front_end, play_all, page in plays:
         started = time.monotonic()
