@@ -15,3 +15,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The linker would write the link time into the executable's header: without it, the same sources
 # link to the same bytes.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
+
+# The executable's icon, version and manifest.
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the machine lacks for one purpose:
 #   dependencies.sh play      building and playing the game
-#   dependencies.sh package   that, and building the Debian package
-#   dependencies.sh rpm       that, and building and checking the RPM
+#   dependencies.sh package   that, and building the Debian packages
+#   dependencies.sh rpm       that, and building and checking the RPMs
 #   dependencies.sh web       that of play, and building and serving the web page
 #   dependencies.sh quick     that of play, and the release build's own tests
 #   dependencies.sh windows   that of quick, and cross-building and testing the Windows game
@@ -15,21 +15,24 @@ purpose=${1:-test}
 
 # A compiler, CMake, make and Boost's headers build the game; nothing more is needed to play.
 play=(g++ cmake make libboost-dev)
-# dpkg-shlibdeps and file find the libraries the package depends on.
-package=(dpkg-dev file)
-# rpmbuild packs the RPM; rpmlint, rpm2cpio and cpio check it.
-rpm=(rpm rpmlint cpio)
+# dpkg-buildpackage and debhelper build the source package and the packages; file checks them.
+package=(dpkg-dev debhelper file)
+# rpmbuild builds the SRPM and the RPMs, elfutils' eu-strip the debuginfo; rpmlint, rpm2cpio and
+# cpio check them.
+rpm=(rpm elfutils rpmlint cpio)
 # Emscripten builds the web page, Python serves it, Node.js and npm bring its tests' driver.
 web=(emscripten nodejs python3)
 # The unit tests, the scripted games under a frozen clock and the checks of the manual page.
 quick=(libgtest-dev faketime python3 mandoc groff-base)
 # MinGW-w64 cross-builds the Windows game, and GoogleTest's sources its unit tests; Wine runs them.
-windows=(g++-mingw-w64-x86-64-posix wine64)
+# rsvg-convert and icotool draw its icon.
+windows=(g++-mingw-w64-x86-64-posix wine64 librsvg2-bin icoutils)
 # clang with its runtimes builds the fuzz target; clang-tidy, clang-format, valgrind and lintian
 # check; the web page's tests drive Chromium, beside the console game in tmux.
 test=(clang clang-tidy clang-format valgrind lintian chromium tmux)
-# The Windows game is handed out as a zip.
-release=(zip)
+# The Windows game is handed out as a zip; the Linux archive's game is played in an old Debian that
+# mmdebstrap makes; diffoscope shows how two builds that should be the same differ.
+release=(zip mmdebstrap diffoscope-minimal)
 # Instruction counts, peak memory and wall-clock times, under a frozen clock.
 bench=(valgrind time hyperfine faketime)
 

@@ -1,27 +1,107 @@
 #!/usr/bin/env bash
-# Builds a package of the game: an optimised, hardened build for the prefix /usr, packed by CPack,
-# and prints its path.
-#   package.sh [deb]   the Debian package, build/package/voidfarer_VERSION_ARCH.deb
-#   package.sh rpm     the RPM, with the games in /usr/bin and their data in /usr/share/NAME as
-#                      Fedora lays them out: build/package-rpm/voidfarer-VERSION-1.ARCH.rpm
+# Builds the packages of the game from a source archive, as distributions build them, and prints
+# the path of the binary package. Every build runs in a temporary folder, so nothing is written
+# beside the tree.
+#   package.sh [deb] [SOURCE]   dpkg-buildpackage with debian/: in build/package, the source
+#                               package (.dsc and its .tar.xz), the .deb and its -dbgsym .deb
+#   package.sh rpm [SOURCE]     rpmbuild -ba with packaging/voidfarer.spec.in: in
+#                               build/package-rpm, the SRPM, the RPM and its debuginfo RPM
+#   package.sh source [SOURCE]  the Debian source package and the SRPM alone, which need no
+#                               compiler, in build/package-source; prints that folder
+# SOURCE is the source archive, voidfarer-VERSION.tar.gz (tools/release.sh gives the release's);
+# without it, one is packed from the work tree, changes that are not committed included. Every
+# build carries the commit's time (tools/source-date.sh). DEB_BUILD_OPTIONS=nocheck leaves out
+# the tests that the Debian package's build runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 format=${1:-deb}
 case "$format" in
-  deb) build=build/package tools=package layout=() ;;
-  rpm)
-    build=build/package-rpm tools=rpm
-    layout=(-DVOIDFARER_GAMES_DIR=bin -DVOIDFARER_DATA_DIR=share/voidfarer) ;;
-  *) echo "usage: $0 [deb|rpm]" >&2; exit 2 ;;
+  deb) tools=package out=build/package ;;
+  rpm) tools=rpm out=build/package-rpm ;;
+  source) tools=rpm out=build/package-source ;;
+  *) echo "usage: $0 [deb|rpm|source] [SOURCE.tar.gz]" >&2; exit 2 ;;
 esac
 bash tools/dependencies.sh "$tools" >&2
-# Debian's own hardening, bind-now included, as its packages are built.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr "${layout[@]}" \
-  -DBUILD_TESTING=OFF \
-  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-cmake --build "$build" -j "${JOBS:-$(getconf _NPROCESSORS_ONLN)}" --target voidfarer >/dev/null
-rm -f "$build"/*."$format"
-(cd "$build" && cpack -G "${format^^}" >/dev/null)
-ls "$PWD/$build"/*."$format"
+version=$(python3 tests/release/release_check.py version)
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(bash tools/source-date.sh)}
+export TZ=UTC LC_ALL=C.UTF-8
+umask 022
+jobs=${JOBS:-$(getconf _NPROCESSORS_ONLN)}
+work=$(mktemp -d "${TMPDIR:-/tmp}/voidfarer-package.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+tree=voidfarer-$version
+archive=$work/$tree.tar.gz
+
+if [ $# -ge 2 ]; then
+  cp "$2" "$archive"
+else
+  # The files git knows of, or without a repository, everything but what builds and tests leave.
+  mkdir "$work/$tree"
+  if [ -e .git ]; then
+    git ls-files -z --cached --others --exclude-standard |
+      while IFS= read -r -d '' path; do [ -e "$path" ] && printf '%s\0' "$path"; done
+  else
+    find . \( -path ./build -o -path ./dist -o -path ./out -o -path ./web/node_modules \
+      -o -name __pycache__ -o -name '*.swp' \) -prune -o \( -type f -o -type l \) -printf '%P\0'
+  fi | tar --create --null --files-from=- | tar --extract --directory="$work/$tree"
+  echo "$SOURCE_DATE_EPOCH" >"$work/$tree/packaging/source-date"
+  tar --create --directory="$work" --sort=name --owner=0 --group=0 --numeric-owner \
+    --mode=u+rw,go-w,a+rX --mtime="@$SOURCE_DATE_EPOCH" "$tree" | gzip -9n >"$archive"
+  rm -rf "${work:?}/$tree"
+fi
+
+# dpkg-source and dpkg-buildpackage write beside the tree they are given.
+unpack_for_debian() {
+  mkdir "$work/debian"
+  tar --extract --file="$archive" --directory="$work/debian"
+}
+
+# The RPM's header keeps its build folder's path, so every build uses the same one, a build at a
+# time.
+rpm_topdir=/tmp/voidfarer-rpmbuild
+rpm_build() {
+  local topdir=$rpm_topdir
+  exec 9>"$topdir.lock"
+  flock 9
+  rm -rf "$topdir"
+  mkdir -p "$topdir/SOURCES" "$topdir/SPECS"
+  cp "$archive" "$topdir/SOURCES/"
+  cmake -DSPEC="$topdir/SPECS/voidfarer.spec" -P "$(tar_tree)/packaging/RpmSpec.cmake"
+  # The packager is the build's, as build systems give it, not the spec's. Debian's rpm knows
+  # none of the packages installed here, so the build requirements go unchecked: dpkg's own
+  # packages meet them (tools/dependencies.sh rpm).
+  rpmbuild "$1" --nodeps --define "_topdir $topdir" --define "_smp_mflags -j$jobs" \
+    --define "packager $(sed -n '/^Maintainer: /s///p' "$(tar_tree)/debian/control")" \
+    "$topdir/SPECS/voidfarer.spec" >&2
+  mv "$topdir" "$work/rpm"
+  exec 9>&-
+}
+
+# The archive's tree, unpacked once, for the files the spec is written from.
+tar_tree() {
+  if [ ! -d "$work/spec/$tree" ]; then
+    mkdir "$work/spec"
+    tar --extract --file="$archive" --directory="$work/spec"
+  fi
+  echo "$work/spec/$tree"
+}
+
+rm -rf "$out"
+mkdir -p "$out"
+case "$format" in
+  deb)
+    unpack_for_debian
+    (cd "$work/debian/$tree" && dpkg-buildpackage -us -uc -j"$jobs" >&2)
+    cp "$work/debian"/*.dsc "$work/debian"/*.tar.xz "$work/debian"/*.deb "$out/"
+    ls "$PWD/$out/voidfarer_${version}_"*.deb ;;
+  rpm)
+    rpm_build -ba
+    cp "$work/rpm/SRPMS"/*.rpm "$work/rpm/RPMS"/*/*.rpm "$out/"
+    ls "$PWD/$out/voidfarer-$version-1."*.rpm | grep -v '\.src\.rpm$' ;;
+  source)
+    unpack_for_debian
+    (cd "$work/debian" && dpkg-source --build "$tree" >&2)
+    rpm_build -bs
+    cp "$work/debian"/*.dsc "$work/debian"/*.tar.xz "$work/rpm/SRPMS"/*.rpm "$out/"
+    echo "$PWD/$out" ;;
+esac

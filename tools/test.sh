@@ -2,7 +2,8 @@
 # Builds the game and runs every test: the format check; the release (g++), clang and sanitize
 # (AddressSanitizer and UndefinedBehaviorSanitizer, which stop the run at the first report)
 # presets, each configured, built and tested; clang-tidy; the scripted games once more under
-# valgrind's memcheck; the Debian package and the RPM; the web page, built with Emscripten, in
+# valgrind's memcheck; the Debian packages and the RPMs, and the source packages built twice,
+# which must give the same bytes; the web page, built with Emscripten, in
 # headless Chromium; the Windows game, cross-built with MinGW-w64 and tested under Wine; the same
 # galaxies played on every build; the scripted games and the fuzz corpus played on the page and
 # under Wine, each compared with the console game; and a minute of fuzzing whole games, which
@@ -35,7 +36,13 @@ if [ "${1:-}" = "--quick" ]; then
 fi
 
 step "clang-format"
-git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+# From a source archive, with no repository, every source but what builds leave.
+if [ -e .git ]; then
+  git ls-files -z '*.cpp' '*.h'
+else
+  find . \( -path ./build -o -path ./web/node_modules \) -prune -o \
+    \( -name '*.cpp' -o -name '*.h' \) -print0
+fi | xargs -0 clang-format --dry-run --Werror
 
 for preset in release clang sanitize; do
   step "$preset"
@@ -52,15 +59,18 @@ step "valgrind memcheck over the scripted games"
 VOIDFARER_GAME_WRAPPER="valgrind -q --error-exitcode=99 --leak-check=full --show-leak-kinds=all --errors-for-leak-kinds=all" \
   ctest --preset release -R '^e2e\.'
 
-# Where CI runs as root, the package is also installed, played and removed again.
+# Where CI runs as root, the package is also installed, played and removed again. Its build's own
+# tests are the release preset's, run above.
 step "Debian package"
-deb=$(bash tools/package.sh deb)
+deb=$(DEB_BUILD_OPTIONS=nocheck bash tools/package.sh deb)
 python3 tests/release/check_package.py "$deb"
 
 # As root, the RPM is also installed into a scratch root and played there.
 step "RPM"
 rpm=$(bash tools/package.sh rpm)
 python3 tests/release/check_rpm.py "$rpm"
+
+bash tools/release.sh --check-reproducible --quick
 
 step "the web page in headless Chromium"
 bash tools/web.sh --build-only -DVOIDFARER_WERROR=ON \

@@ -2,9 +2,15 @@
 // whole, as a string of its bytes, for the tools that read the page.
 import { byteString } from './LineEntry.js';
 
+// Room for the bytes not shown yet, at first.
+const FIRST_CAPACITY = 8192;
+
 export class GameOutput {
   #written = [];
-  #pending = [];
+  // The bytes not shown yet, in a buffer that grows as a long stretch needs: a kept game's
+  // replay writes a megabyte at once.
+  #pending = new Uint8Array(FIRST_CAPACITY);
+  #pendingLength = 0;
   #length = 0;
 
   constructor(show) {
@@ -14,19 +20,25 @@ export class GameOutput {
   // One byte at a time, as the game writes it. The bytes of one stretch of the game's work are
   // shown together, as soon as the game waits or ends.
   put(byte) {
-    this.#pending.push(byte & 0xff);
+    if (this.#pendingLength === this.#pending.length) {
+      const grown = new Uint8Array(this.#pending.length * 2);
+      grown.set(this.#pending);
+      this.#pending = grown;
+    }
+    this.#pending[this.#pendingLength] = byte;
+    this.#pendingLength += 1;
     this.#length += 1;
-    if (this.#pending.length === 1) {
+    if (this.#pendingLength === 1) {
       queueMicrotask(() => this.flush());
     }
   }
 
   flush() {
-    if (this.#pending.length === 0) {
+    if (this.#pendingLength === 0) {
       return;
     }
-    const bytes = Uint8Array.from(this.#pending);
-    this.#pending = [];
+    const bytes = this.#pending.slice(0, this.#pendingLength);
+    this.#pendingLength = 0;
     this.#written.push(byteString(bytes));
     this.show(bytes);
   }

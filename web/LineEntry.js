@@ -16,16 +16,20 @@ export function echoOf(text) {
     (character) => `^${String.fromCharCode((character.charCodeAt(0) + 0x40) & 0x7f)}`);
 }
 
-const SLICE = 8192;
+// Bytes widened to 16 bits read as UTF-16 are the string of those byte values, each a character
+// below 256, in one native call, however many there are.
+const BYTE_VALUES = new TextDecoder('utf-16le');
 
-// Bytes as a string of byte values, a slice at a time: an engine takes only so many arguments in
-// one call.
+// Bytes as a string of byte values.
 export function byteString(bytes) {
-  const slices = [];
-  for (let start = 0; start < bytes.length; start += SLICE) {
-    slices.push(String.fromCharCode(...bytes.subarray(start, start + SLICE)));
-  }
-  return slices.join('');
+  const wide = new Uint16Array(bytes.length);
+  wide.set(bytes);
+  return BYTE_VALUES.decode(wide);
+}
+
+// The bytes that a string of byte values holds.
+export function bytesOf(text) {
+  return Uint8Array.from(text, (character) => character.charCodeAt(0) & 0xff);
 }
 
 // The bytes of a line as the game reads them, as a string of byte values.
@@ -35,6 +39,6 @@ export function lineBytes(text) {
 
 // The echo of the bytes of a typed line, its line end kept as one.
 export function echoOfBytes(bytes) {
-  const text = decoder.decode(Uint8Array.from(bytes, (character) => character.charCodeAt(0)));
+  const text = decoder.decode(bytesOf(bytes));
   return text.endsWith('\n') ? `${echoOf(text.slice(0, -1))}\n` : echoOf(text);
 }

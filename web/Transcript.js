@@ -1,14 +1,31 @@
 // The game's screen: every line it writes, and each line the player typed where it was typed,
 // in a log that screen readers follow, announcing each new line once. The game never moves a
-// cursor, so lines are all a screen needs.
+// cursor, so lines are all a screen needs. Every line of the game stays, in blocks of lines
+// that the browser lays out only when they are in view (see style.css), so that a long game's
+// next line costs what a short one's does.
 import { markedPieces } from './Marks.js';
 
-const KEPT_LINES = 5000;
+const BLOCK_LINES = 256;
+
+const escaped = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+// A whole line of output as markup, which the browser builds far faster than node by node: a
+// kept game's replay writes tens of thousands of lines at once. The parser would turn NUL and
+// carriage returns into other characters, so lines with those are built node by node.
+function lineMarkup(text) {
+  if (/[\0\r]/.test(text)) {
+    return null;
+  }
+  const pieces = markedPieces(text).map(({ text: piece, kind }) => (kind === null
+    ? escaped(piece) : `<span class="mark-${kind}">${escaped(piece)}</span>`));
+  return `<div class="line">${pieces.join('')}</div>`;
+}
 
 export class Transcript {
   #log;
   #decoder = new TextDecoder();
   #open = null;
+  #block = null;
+  #blockLines = 0;
   #shownBytes = 0;
   #echoes = [];
   #scrollPending = false;
@@ -65,7 +82,7 @@ export class Transcript {
   }
 
   lines() {
-    return [...this.#log.children].map((line) => line.textContent);
+    return [...this.#log.querySelectorAll('.line')].map((line) => line.textContent);
   }
 
   #echoDue() {
@@ -80,25 +97,53 @@ export class Transcript {
       return;
     }
     const lines = text.split('\n');
+    let whole = [];
     lines.forEach((line, index) => {
       if (index > 0) {
         this.#open = null;
       }
-      if (line !== '' || index < lines.length - 1) {
+      const ended = index < lines.length - 1;
+      const markup = this.#open === null && ended && !typed ? lineMarkup(line) : null;
+      if (markup !== null) {
+        whole.push(markup);
+      } else if (line !== '' || ended) {
+        this.#insert(whole);
+        whole = [];
         this.#append(line, typed);
       }
     });
+    this.#insert(whole);
     this.#scrollToEnd();
+  }
+
+  // Whole lines, as markup, after the last.
+  #insert(markup) {
+    for (let start = 0; start < markup.length;) {
+      this.#room();
+      const count = Math.min(markup.length - start, BLOCK_LINES - this.#blockLines);
+      this.#block.insertAdjacentHTML('beforeend', markup.slice(start, start + count).join(''));
+      this.#blockLines += count;
+      start += count;
+    }
+  }
+
+  // A block with room for another line.
+  #room() {
+    if (this.#block === null || this.#blockLines === BLOCK_LINES) {
+      this.#block = document.createElement('div');
+      this.#block.className = 'lines';
+      this.#log.append(this.#block);
+      this.#blockLines = 0;
+    }
   }
 
   #append(text, typed) {
     if (this.#open === null) {
+      this.#room();
       this.#open = document.createElement('div');
       this.#open.className = 'line';
-      this.#log.append(this.#open);
-      if (this.#log.childElementCount > KEPT_LINES) {
-        this.#log.firstElementChild.remove();
-      }
+      this.#block.append(this.#open);
+      this.#blockLines += 1;
     }
     if (typed) {
       const span = document.createElement('span');

@@ -19,6 +19,11 @@ export class TypedInput {
     this.#wakeReader();
   }
 
+  // Whether the game waits for input that has not come yet.
+  get waiting() {
+    return this.#wake !== null;
+  }
+
   end() {
     this.#ended = true;
     this.#wakeReader();

@@ -1,17 +1,26 @@
 // Measures what a player waits for and downloads: the whole site as a static host sends it
 // gzipped, the time from navigation to the first prompt on the screen (with an empty cache each
-// time), and the time from navigation to the restored screen of a kept game of 600 commands.
+// time), the time from navigation to the restored screen of a kept game of 600 commands, Enter
+// to paint at the first command and at the 600th, the restored screen of a kept game of 3,000
+// commands beside the console game's own time on them, and the link of a 600-command game of
+// varied orders.
 //   node benchmark.js SITE [RUNS]
+// The console game is build/release/voidfarer, or the one VOIDFARER_NATIVE_GAME names.
+import { spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { openBrowser } from './tests/Browser.js';
+import { CLOCK, frozenClock, nativeGame } from './tests/NativeGame.js';
+import { encodeGame, gameLink } from './GameLink.js';
 
 const [site, runs = '20'] = process.argv.slice(2);
 const kilobytes = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 // Commands that keep the clock still, so that the game is never over.
 const COMMANDS = ['srs', 'lrs', 'com 0', 'dam', 'com 1', 'she 100'];
 const KEPT_COMMANDS = 600;
+const LONG_RECORD = 3000;
+const median = (times) => [...times].sort((a, b) => a - b)[Math.floor(times.length / 2)];
 
 let total = 0;
 for (const name of readdirSync(site).filter((file) => !file.endsWith('.gz')).sort()) {
@@ -56,28 +65,41 @@ try {
   const page = await context.newPage();
   page.on('dialog', (dialog) => dialog.accept());
   await page.goto(session.address);
-  await page.evaluate(async (commands, count) => {
+  const paints = await page.evaluate(async (commands, count) => {
     const field = document.getElementById('command');
+    const painted = () => new Promise((resolve) => {
+      requestAnimationFrame(() => setTimeout(resolve, 0));
+    });
     const waiting = () => /(\? |: |====)$/.test(window.voidfarer.output());
     const answered = (length) => new Promise((resolve) => {
       const check = () => (window.voidfarer.output().length > length && waiting() ? resolve()
         : setTimeout(check, 0));
       check();
     });
+    // Enter to the frame that shows the answer.
     const type = async (line) => {
       const length = window.voidfarer.output().length;
+      const started = performance.now();
       field.value = line;
       field.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true,
         cancelable: true }));
       await answered(length);
+      await painted();
+      return performance.now() - started;
     };
     await answered(0);
     await type('n');
     await type('');
+    const times = [];
     for (let index = 0; index < count; index += 1) {
-      await type(commands[index % commands.length]);
+      times.push(await type(commands[index % commands.length]));
     }
+    return times;
   }, COMMANDS, KEPT_COMMANDS);
+  const early = median(paints.slice(0, 12));
+  const late = median(paints.slice(-12));
+  console.log(`Enter to paint, median of 12 commands: ${early.toFixed(1)} ms at the first, `
+    + `${late.toFixed(1)} ms at the ${KEPT_COMMANDS}th: ${(late / early).toFixed(2)}x`);
   const restored = [];
   for (let run = 0; run < Number(runs); run += 1) {
     await page.reload();
@@ -87,6 +109,62 @@ try {
   }
   summary(`restored screen of a kept game of ${KEPT_COMMANDS} commands after navigation`, restored);
   await context.close();
+
+  // A record of 3,000 commands, kept by playing on from its link, then restored.
+  const lines = ['n', '', ...Array.from({ length: LONG_RECORD },
+    (_, index) => COMMANDS[index % COMMANDS.length])];
+  const record = lines.map((line) => `${line}\n`).join('');
+  const long = await (await session.browser.createBrowserContext()).newPage();
+  await long.evaluateOnNewDocument((milliseconds) => {
+    Date.now = () => milliseconds;
+  }, CLOCK * 1000);
+  await long.goto(gameLink(new URL(session.address), CLOCK, await encodeGame(record)));
+  await long.waitForFunction(() => window.voidfarer.restored(), { timeout: 120000 });
+  await long.$$eval('#notices button', (buttons) => buttons
+    .find((button) => button.textContent === 'Play on from here').click());
+  await long.waitForFunction(() => Object.keys(localStorage)
+    .some((name) => name.startsWith('voidfarer.game.')));
+  await long.goto(`${session.address}?galaxy=${CLOCK}`);
+  const longRestored = [];
+  const replays = [];
+  for (let run = 0; run < Number(runs); run += 1) {
+    await long.reload();
+    await long.waitForFunction(() => window.voidfarer?.restored(), { timeout: 120000 });
+    const [start, end] = await long.evaluate(() => ['voidfarer-start', 'voidfarer-restored']
+      .map((name) => performance.getEntriesByName(name)[0].startTime));
+    longRestored.push(end);
+    replays.push(end - start);
+  }
+  summary(`restored screen of a kept game of ${LONG_RECORD} commands after navigation`,
+    longRestored);
+  summary(`the same, from the game's start (its files loaded) to the restored screen`, replays);
+  const native = [];
+  for (let run = 0; run < Number(runs); run += 1) {
+    const started = performance.now();
+    spawnSync(nativeGame(), [], { input: record, env: { ...process.env, ...frozenClock() },
+      stdio: ['pipe', 'ignore', 'ignore'] });
+    native.push(performance.now() - started);
+  }
+  summary(`the console game on the same ${LONG_RECORD} commands, its output to /dev/null`,
+    native);
+  console.log(`the page's restore against the console game: `
+    + `${(median(longRestored) / median(native)).toFixed(1)}x after navigation, `
+    + `${(median(replays) / median(native)).toFixed(1)}x from the game's start`);
+
+  // The link of a 600-command game of varied orders with numbers.
+  let seed = 600;
+  const next = (below) => {
+    seed = (Math.imul(seed, 1664525) + 1013904223) >>> 0;
+    return seed % below;
+  };
+  const course = () => (next(800) / 100 + 1).toFixed(2);
+  const varied = ['n', '', ...Array.from({ length: KEPT_COMMANDS }, () => [
+    `she ${next(4000)}`, `pha ${next(1500)}`, `com 4 ${next(9)} ${next(9)} ${next(9)} ${next(9)}`,
+    `nav ${course()} ${next(10000) / 1000}`, `tor ${course()}`, 'srs', 'lrs', 'dam',
+    `com ${next(6)}`][next(9)])];
+  const link = gameLink(new URL('https://example.org/voidfarer/'), CLOCK,
+    await encodeGame(varied.map((line) => `${line}\n`).join('')));
+  console.log(`the link of a ${KEPT_COMMANDS}-command game of varied orders: ${link.length} bytes`);
 } finally {
   await session.close();
 }

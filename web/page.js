@@ -1,79 +1,159 @@
-// The page: the game's transcript and the player's line, the link to its galaxy, and the
-// journal that keeps an unfinished game across a reload.
+// The page: the game's transcript and the player's line, the link to its galaxy, the journal
+// that keeps an unfinished game across a reload, one tab at a time, and the game's files and
+// link to take away. A link that carries a game shows it, and keeps it only if the player plays
+// on.
 //
 // For tests and tools, window.voidfarer gives:
 //   output()    everything the game has written to its standard output so far, a string of bytes
 //   ended()     true once the game has returned from its entry point
 //   send(bytes) standard input as a pipe gives it, a string of bytes, not echoed
 //   close()     the end of standard input
-//   restored()  true once a kept game has been replayed, or when there was none
+//   restored()  true once a kept or linked game has been replayed, or when there was none
 // window.voidfarerFiles, set before the page loads, holds files for the game's working directory
 // in place of its own ({"voidfarer.doc": "text"}; null takes a file away).
 import startVoidfarer from './voidfarer.js';
 import { fail, gameStarted } from './StartFailure.js';
+import { BUILD } from './version.js';
 import { GameOutput } from './GameOutput.js';
 import { TypedInput } from './TypedInput.js';
 import { Transcript } from './Transcript.js';
 import { CommandLine } from './CommandLine.js';
-import { Journal } from './Journal.js';
-import { echoOfBytes, lineBytes } from './LineEntry.js';
+import { FinishedGames, Journal } from './Journal.js';
+import { GameLock } from './GameLock.js';
+import { Notices } from './Notices.js';
+import { Updates } from './Updates.js';
+import { offerGameFiles } from './GameFiles.js';
+import { offerGames } from './GamesPanel.js';
+import { OutputDigest, digestOf, download, recordBytes, recordName, transcriptBytes,
+  transcriptName } from './GameRecord.js';
+import { decodeGame } from './GameLink.js';
+import { bytesOf, echoOfBytes, lineBytes } from './LineEntry.js';
 import { fitPage } from './PageScale.js';
 import { textSizeControl, themeSwitch } from './PageLooks.js';
 import { keepKeyboard } from './PageKeys.js';
 import { galaxyClock, galaxyLink } from './GalaxyLink.js';
 import { latestLineButton } from './LatestLine.js';
 
-const bytesOf = (text) => Uint8Array.from(text, (character) => character.charCodeAt(0) & 0xff);
+// The tools' view of the game is there from the start: the page waits for its link and its lock
+// before the game is set up, and what a tool sends meanwhile waits for the game.
+let game = null;
+const early = [];
+window.voidfarer = {
+  output: () => game?.output() ?? '',
+  ended: () => game?.ended() ?? false,
+  send: (bytes) => (game ? game.send(bytes) : early.push(['send', bytes])),
+  close: () => (game ? game.close() : early.push(['close'])),
+  restored: () => game?.restored() ?? false,
+};
+
 const byId = (id) => document.getElementById(id);
+const notices = new Notices(byId('notices'));
+const notice = (text, actions) => notices.say(text, actions);
+const NOT_KEPT = 'The browser keeps no more of this game (it is too long, or storage is off): a '
+  + 'reload would lose it.';
 
-// A notice of text and links.
-function notice(...parts) {
-  const line = document.createElement('p');
-  line.append(...parts);
-  byId('notices').append(line);
-}
-
+// A storage that keeps nothing, for a browser that refuses its own and for a game shown from a
+// link, which the player's storage never sees.
+const nowhere = (refuses) => ({
+  length: 0,
+  key: () => null,
+  getItem: () => null,
+  setItem() {
+    if (refuses) {
+      throw new Error('no storage');
+    }
+  },
+  removeItem() {},
+});
 let storage = null;
 try {
   storage = window.localStorage;
 } catch {
   // No storage in this browser: the game is not kept.
 }
-storage ??= {
-  getItem: () => null,
-  setItem() {
-    throw new Error('no storage');
-  },
-  removeItem() {},
-};
 
-// The galaxy: the one kept, unless the address names another or asks for a new game.
 const query = new URLSearchParams(location.search);
 const named = galaxyClock(location.search, Date.now());
 if (named.problem) {
   notice(named.problem);
 }
-// New game drops the kept game; the link to a galaxy, followed from the page, only starts afresh.
-if (query.has('new') && !query.has('galaxy')) {
-  Journal.forget(storage);
+// A link that carries a game shows it; a damaged one is said to be, and a new game begins.
+const linked = query.has('game') && named.problem === null
+  ? await decodeGame(query.get('game')) : null;
+if (linked?.problem) {
+  notice(linked.problem);
 }
-const { journal: kept, unreadable } = Journal.read(storage);
-if (unreadable) {
+const shown = linked?.bytes ?? null;
+// A game shown from a link, until the player plays on from it.
+let fromLink = shown !== null;
+
+let kept = { games: [], dropped: 0, unreadable: 0, unkept: storage === null };
+if (shown === null && storage !== null) {
+  kept = Journal.kept(storage);
+}
+if (kept.unkept) {
+  storage = nowhere(true);
+}
+if (kept.unreadable > 0) {
   notice('The game kept from your last visit could not be read, so it is dropped: a new game '
     + 'begins.');
 }
-const resumed = kept !== null && !query.has('new') && (!query.has('galaxy')
-  || named.problem !== null || named.clock === kept.clock) ? kept : null;
-const clock = resumed ? resumed.clock : named.clock;
-if (kept !== null && resumed === null) {
-  const back = document.createElement('a');
-  back.href = galaxyLink(location, kept.clock);
-  back.textContent = back.href;
-  notice(`Your unfinished game in galaxy ${kept.clock} is kept until you play this one: `, back,
-    ' goes back to it.');
+if (kept.dropped > 0) {
+  notice(`The ${kept.dropped} least recently played of your unfinished games are no longer `
+    + 'kept: the browser keeps the last ones played.');
 }
-const journal = resumed ?? new Journal(storage, clock);
-history.replaceState(null, '', galaxyLink(location, clock));
+// The plain address brings back the game last played; a galaxy's link, the last game played in
+// that galaxy, if any; the Games panel's Resume, the game it names; New game, or a link to a
+// game, none.
+const chosen = query.get('resume');
+const resumed = query.has('game') || query.has('new') ? null : kept.games.find((game) => (
+  chosen !== null ? game.id === chosen
+    : !query.has('galaxy') || named.problem !== null || named.clock === game.clock)) ?? null;
+const clock = resumed ? resumed.clock : named.clock;
+const other = kept.games.find((game) => game !== resumed);
+if (other !== undefined && resumed === null && shown === null) {
+  const back = document.createElement('a');
+  back.href = galaxyLink(location, other.clock);
+  back.textContent = back.href;
+  notice([`Your unfinished game in galaxy ${other.clock} is kept: `, back, ' goes back to it.']);
+}
+if (shown === null) {
+  history.replaceState(null, '', galaxyLink(location, clock));
+}
+
+let halted = false;
+const stopHere = (text) => {
+  halted = true;
+  notice(text);
+  byId('command').disabled = true;
+};
+// The game kept, taken from another tab if it is open there and the player says so.
+let journal = resumed ?? new Journal(shown === null ? storage : nowhere(false), { clock });
+const lock = new GameLock(shown === null ? navigator.locks : null, journal.id, () => {
+  journal.stop();
+  stopHere('This game is now played in another tab: this tab has stopped, and keeps nothing '
+    + 'more of it.');
+});
+if (!await lock.take()) {
+  await new Promise((here) => {
+    notice(`Your game in galaxy ${clock} is open in another tab.`, [{ label: 'Play here',
+      act: async () => {
+        await lock.take({ steal: true });
+        here();
+        return true;
+      } }]);
+  });
+  journal = Journal.byId(storage, journal.id);
+  // Finished in the other tab meanwhile: the next kept game, or a new one.
+  if (journal === null) {
+    location.reload();
+    await new Promise(() => {});
+  }
+}
+if (kept.unkept) {
+  notice('This browser does not let the page keep games: this one plays, but a reload or a '
+    + 'closed tab loses it.');
+}
 
 byId('galaxy-clock').textContent = String(clock);
 const link = byId('galaxy-link');
@@ -89,7 +169,11 @@ byId('galaxy').hidden = false;
 document.title = `Voidfarer: galaxy ${clock}`;
 
 const plain = byId('plain');
-plain.checked = storage.getItem('voidfarer.plain') === '1';
+try {
+  plain.checked = storage.getItem('voidfarer.plain') === '1';
+} catch {
+  // Not kept: plain text is off.
+}
 const showPlain = () => document.body.classList.toggle('plain', plain.checked);
 showPlain();
 plain.addEventListener('change', () => {
@@ -104,34 +188,142 @@ plain.addEventListener('change', () => {
 const transcript = new Transcript(byId('transcript'));
 latestLineButton(byId('latest'), transcript);
 const output = new GameOutput((bytes) => transcript.write(bytes));
+const digest = new OutputDigest();
+const seen = () => ({ length: digest.length, digest: digest.value });
 let ended = false;
-let restoring = resumed !== null;
+let restoring = journal.pieces().length > 0 || shown !== null;
 let inputEnded = false;
-const input = new TypedInput(() => {
-  if (restoring) {
-    restoring = false;
-    transcript.busy = false;
-    performance.mark('voidfarer-restored');
+let atPrompt = () => {};
+
+let warnedUnkept = kept.unkept;
+const warnIfUnkept = (keptNow) => {
+  if (!keptNow && !warnedUnkept && !halted) {
+    warnedUnkept = true;
+    notice(NOT_KEPT);
+  }
+};
+
+// A game from a link is given its lines one at a time, each as the game asks, as if typed.
+const linkedLines = shown?.match(/[^\n]*\n|[^\n]+$/g) ?? [];
+function giveLinkedLine() {
+  const bytes = linkedLines.shift();
+  transcript.echoAt(output.length, echoOfBytes(bytes));
+  journal.record(output.length, bytes, true, seen(), BUILD);
+  input.give(bytesOf(bytes));
+}
+
+// A kept game replayed here must show what it showed when it was kept; if not, the rules have
+// changed, and it is not played on in silence.
+function replayAgrees() {
+  const { check } = journal;
+  const written = output.text();
+  if (check === null) {
+    return journal.pieces().every(({ at }) => at <= written.length);
+  }
+  return written.length >= check.length
+    && digestOf(written.slice(0, check.length)) === check.digest;
+}
+
+function replayed() {
+  restoring = false;
+  transcript.busy = false;
+  performance.mark('voidfarer-restored');
+  if (shown !== null) {
+    offerLinkedGame();
+  } else if (!replayAgrees()) {
+    journal.stop();
+    refuseChangedGame(journal);
+  } else {
     notice('Your game is back where you left it.');
   }
-});
+}
 
-let warnedUnkept = false;
-function give(bytes, echoed) {
-  if (inputEnded || bytes === '') {
+const input = new TypedInput(() => {
+  if (restoring && linkedLines.length > 0) {
+    queueMicrotask(giveLinkedLine);
     return;
   }
-  if (!journal.record(output.length, bytes, echoed) && !warnedUnkept) {
-    warnedUnkept = true;
-    notice('The browser keeps no more of this game (it is too long, or storage is off): a reload '
-      + 'would lose it.');
+  if (restoring) {
+    replayed();
   }
+  if (!halted && journal.pieces().length > 0 && !fromLink) {
+    warnIfUnkept(journal.seen(seen(), BUILD));
+  }
+  atPrompt();
+});
+
+function give(bytes, echoed) {
+  if (inputEnded || halted || bytes === '') {
+    return;
+  }
+  warnIfUnkept(journal.record(output.length, bytes, echoed, seen(), BUILD));
   input.give(bytesOf(bytes));
 }
 
 function endInput() {
-  inputEnded = true;
-  input.end();
+  if (!halted) {
+    inputEnded = true;
+    input.end();
+  }
+}
+
+function refuseChangedGame(changed) {
+  halted = true;
+  byId('command').disabled = true;
+  const actions = [
+    { label: 'Download the game', act: () => download(document, recordName(changed.clock),
+      recordBytes(changed.pieces())) },
+  ];
+  if (changed.transcript !== null) {
+    actions.push({ label: 'Download its transcript', act: () => download(document,
+      transcriptName(changed.clock), changed.transcript) });
+  }
+  actions.push({ label: 'Dismiss', act: () => {
+    changed.forget();
+    location.assign(`${location.pathname}?new`);
+  } });
+  notice(`This game in galaxy ${changed.clock} was played by an earlier version of the page, `
+    + 'and the rules have changed since: replayed here, it does not give what you saw, so it is '
+    + 'not played on. Its record and what you saw are kept until you dismiss them.', actions);
+}
+
+// A finished game goes to the finished games, and then no longer waits to be resumed.
+async function keepFinished(finished, seenText) {
+  const dropped = await (await finishedGames)?.add(finished, seenText);
+  if (dropped > 0) {
+    notice(`To make room for this game, the ${dropped} oldest finished games are no longer `
+      + 'kept.');
+  }
+  finished.forget();
+}
+
+// A game from a link: a finished one can be played afresh, an unfinished one played on, and
+// kept, only if the player says so.
+function offerLinkedGame() {
+  if (ended) {
+    notice(`This is a finished game in galaxy ${clock}, from a link.`, [{
+      label: 'Play this galaxy yourself',
+      act: () => location.assign(galaxyLink(location, clock, '&new')),
+    }]);
+    return;
+  }
+  halted = true;
+  notice(`This is an unfinished game in galaxy ${clock}, from a link.`, [{
+    label: 'Play on from here',
+    act: async () => {
+      const mine = new Journal(storage, { clock, pieces: [...journal.pieces()] });
+      await new GameLock(navigator.locks, mine.id, () => {
+        mine.stop();
+        stopHere('This game is now played in another tab: this tab has stopped.');
+      }).take();
+      journal = mine;
+      fromLink = false;
+      warnIfUnkept(mine.seen(seen(), BUILD));
+      halted = false;
+      history.replaceState(null, '', galaxyLink(location, clock));
+      return true;
+    },
+  }]);
 }
 
 const newGame = () => {
@@ -140,7 +332,7 @@ const newGame = () => {
 const line = new CommandLine(byId('command'), {
   send: (text, lineEnded) => {
     const bytes = lineBytes(text) + (lineEnded ? '\n' : '');
-    if (!inputEnded) {
+    if (!inputEnded && !halted) {
       transcript.echoAt(output.length, echoOfBytes(bytes));
     }
     give(bytes, true);
@@ -150,7 +342,7 @@ const line = new CommandLine(byId('command'), {
   ended: () => ended,
 }, journal.typedLines());
 
-window.voidfarer = {
+game = {
   output: () => output.text(),
   ended: () => ended,
   send: (bytes) => give(bytes, false),
@@ -158,16 +350,23 @@ window.voidfarer = {
   restored: () => !restoring,
 };
 
+offerGameFiles(byId('this-game'), { clock, pieces: () => journal.pieces(),
+  output: () => output.text() }, notice);
+const finishedGames = shown === null ? FinishedGames.open(window.indexedDB)
+  : Promise.resolve(null);
+offerGames(byId('games'), { unfinished: () => Journal.kept(storage).games,
+  finished: finishedGames, current: () => journal.id, say: notice });
+
 const field = line.field;
 const away = byId('keyboard-away');
 field.focus();
 keepKeyboard(line, { away, touchKeys: byId('touch-keys'), send: byId('send'),
   ended: () => ended, newGame });
 
-// Leaving a game in progress asks first; the journal would bring it back, but the player may
-// not know that.
+// The journal brings a game back after a reload; only a game it cannot keep is worth a
+// question before leaving.
 window.addEventListener('beforeunload', (event) => {
-  if (!ended && journal.pieces().length > 0) {
+  if (!ended && !halted && !journal.kept && journal.pieces().length > 0) {
     event.preventDefault();
     event.returnValue = '';
   }
@@ -202,9 +401,9 @@ const errors = new GameOutput((bytes) => notice(new TextDecoder().decode(bytes))
 
 // A kept game is replayed as it was played: its pieces of input in order, each typed line's
 // echo where the player saw it.
-if (resumed) {
+if (restoring) {
   transcript.busy = true;
-  for (const { at, bytes, echoed } of resumed.pieces()) {
+  for (const { at, bytes, echoed } of journal.pieces()) {
     if (echoed) {
       transcript.echoAt(at, echoOfBytes(bytes));
     }
@@ -212,11 +411,19 @@ if (resumed) {
   }
 }
 
+for (const [call, bytes] of early) {
+  game[call](bytes);
+}
+
+performance.mark('voidfarer-start');
 startVoidfarer({
   galaxyClock: clock,
   preRun: [replaceFiles],
   stdin: () => null,
-  stdout: (byte) => output.put(byte),
+  stdout: (byte) => {
+    digest.add(byte);
+    output.put(byte);
+  },
   stderr: (byte) => errors.put(byte),
   nextInput: (capacity) => input.read(capacity),
   onRuntimeInitialized: gameStarted,
@@ -224,8 +431,12 @@ startVoidfarer({
   gameEnded: () => {
     output.flush();
     ended = true;
-    restoring = false;
-    Journal.forget(storage);
+    if (restoring) {
+      replayed();
+    }
+    if (!halted && !fromLink && journal.pieces().length > 0) {
+      keepFinished(journal, transcriptBytes(output.text(), journal.pieces()));
+    }
     byId('game-over').hidden = false;
     away.hidden = true;
     field.placeholder = 'Enter starts a new game';
@@ -236,8 +447,25 @@ startVoidfarer({
   },
 }).catch((error) => fail(`its program failed (${error?.message ?? error})`));
 
-window.addEventListener('load', () => {
-  navigator.serviceWorker?.register('sw.js').catch(() => {
-    // Not kept for offline play; the page plays all the same.
-  });
+// A new build waits for the player at a prompt, who reloads into it when they choose; the
+// game in progress is kept, with what it showed, for the new build to replay and check.
+const updates = new Updates((worker) => {
+  atPrompt = () => {
+    atPrompt = () => {};
+    notice('A new version is ready.', [{ label: 'Reload', act: () => {
+      if (!ended && !halted && journal.pieces().length > 0) {
+        journal.keepTranscript(transcriptBytes(output.text(), journal.pieces()));
+      }
+      Updates.reloadInto(navigator.serviceWorker, worker);
+    } }]);
+  };
+  if (!restoring && (ended || input.waiting)) {
+    atPrompt();
+  }
 });
+// The page's module waits for its link and its lock, so the page may be loaded already.
+if (document.readyState === 'complete') {
+  updates.register(navigator.serviceWorker);
+} else {
+  window.addEventListener('load', () => updates.register(navigator.serviceWorker));
+}

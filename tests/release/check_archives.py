@@ -2,21 +2,34 @@
 """Checks the release's archives, each against what was built and tested before it was packed.
 
   check_archives.py windows ZIP EXE   the Windows zip: one folder holding exactly the tested
-      executable (a 64-bit Windows console program), the instructions, a README with CR LF line
-      ends that names the version and the terminal the game needs, and the copyright, in CR LF
+      executable (a 64-bit Windows console program with its icon, version and manifest, read
+      with objdump), the instructions, a README with CR LF line ends that names the version,
+      the terminal the game needs and how each shell starts it, and LICENSE, in CR LF
   check_archives.py web TAR SITE      the web site: one folder holding exactly the tested site
+      and LICENSE
+  check_archives.py linux TAR GAME REFERENCE   the Linux archive: one folder holding exactly the
+      tested game, linked statically, its instructions, manual page, README and LICENSE; the
+      game, unpacked and started from another folder, pages the instructions beside it; as root,
+      unpacked in a Debian bullseye root made by mmdebstrap (build/bullseye-root, kept for the
+      next time), the game, started there from another folder, pages the instructions beside it,
+      and shows what REFERENCE, a Linux game under a clock frozen at the same second, shows
   check_archives.py source TAR        the source: one folder holding exactly the files of the
-      commit; the game built from it plays the first patrol of the README
+      commit, with the commit's time; from it, without a repository, the quick tests pass and
+      the game built plays the first patrol of the README
+Every archive lists its members in order of their names, each of root's, with the commit's time.
 """
 import argparse
 import os
+import re
+import shutil
 import subprocess
 import tarfile
 import tempfile
+import time
 import zipfile
 
-from release_check import (INSTRUCTIONS, SOURCE, Report, play, project_version, run,
-                           scripted_games)
+from release_check import (INSTRUCTIONS, SOURCE, Report, check_pages_instructions,
+                           check_stripped, play, project_version, run, scripted_games)
 
 README_WIDTH = 80
 TERMINAL = "80 by 24"
@@ -38,7 +51,7 @@ def check_windows_text(report, name, text):
 
 def check_windows(report, archive, executable, version):
     folder = f"voidfarer-{version}-windows-x86_64/"
-    names = ["voidfarer.exe", "voidfarer.doc", "README.txt", "COPYRIGHT.txt"]
+    names = ["voidfarer.exe", "voidfarer.doc", "README.txt", "LICENSE.txt"]
     with zipfile.ZipFile(archive) as packed:
         check_entries(report, archive, [entry for entry in packed.namelist()
                                         if not entry.endswith("/")],
@@ -58,20 +71,53 @@ def check_windows(report, archive, executable, version):
         if read.get("voidfarer.doc") != ours.read():
             report.fail("the zip's voidfarer.doc differs from the source tree's")
     readme = check_windows_text(report, "README.txt", read.get("README.txt", b""))
-    for needed in [f"Voidfarer {version}", TERMINAL, "voidfarer.exe", "COPYRIGHT.txt"]:
+    for needed in [f"Voidfarer {version}", TERMINAL, ".\\voidfarer.exe", "PowerShell",
+                   "Command Prompt", "plain text", "Notepad", "LICENSE.txt"]:
         if needed not in readme:
             report.fail(f"README.txt never says {needed!r}")
     if "@" in readme or any(len(line) > README_WIDTH for line in readme.split("\n")):
         report.fail(f"README.txt keeps a placeholder or a line wider than {README_WIDTH}")
-    copyright_text = check_windows_text(report, "COPYRIGHT.txt", read.get("COPYRIGHT.txt", b""))
-    with open(os.path.join(SOURCE, "packaging", "copyright"), encoding="ascii") as ours:
-        if copyright_text != ours.read():
-            report.fail("COPYRIGHT.txt is not the copyright of the source tree")
+    licence = check_windows_text(report, "LICENSE.txt", read.get("LICENSE.txt", b""))
+    with open(os.path.join(SOURCE, "LICENSE"), encoding="utf-8") as ours:
+        if licence != ours.read():
+            report.fail("LICENSE.txt is not the LICENSE of the source tree")
+    check_windows_resources(report, executable, version)
+
+
+# The resource types a program's icon, version and manifest are kept under.
+RESOURCE_TYPES = {3: "icon", 14: "icon group", 16: "version", 24: "manifest"}
+
+
+def check_windows_resources(report, executable, version):
+    """The executable's resources, as objdump reads them: its icon, its version and description,
+    and a manifest declaring UTF-8 as the code page, long paths and the supported Windows."""
+    objdump = shutil.which("x86_64-w64-mingw32-objdump") or "objdump"
+    directory = run([objdump, "-p", executable]).stdout
+    # The types are the entries of the resource directory's first level.
+    types = {int(number, 16) for number in
+             re.findall(r"^\d+ {3}Entry: ID: 0x([0-9a-f]+),", directory, re.M)}
+    for number, name in RESOURCE_TYPES.items():
+        if number not in types:
+            report.fail(f"{executable} has no {name} resource (resource types {sorted(types)})")
+    dump = run([objdump, "-s", "-j", ".rsrc", executable]).stdout
+    data = bytes.fromhex("".join("".join(line.split()[1:5]) for line in dump.splitlines()
+                                 if re.match(r" [0-9a-f]+ ", line)))
+    for key, value in [("ProductName", "Voidfarer"), ("FileVersion", version),
+                       ("ProductVersion", version), ("OriginalFilename", "voidfarer.exe"),
+                       ("FileDescription",
+                        "Voidfarer, a turn-based space strategy game for the text console")]:
+        if not re.search(re.escape(key.encode("utf-16-le")) + b"(\0\0)+"
+                         + re.escape(value.encode("utf-16-le")), data):
+            report.fail(f"the version resource gives no {key} of {value!r}")
+    for needed in [b"<activeCodePage", b">UTF-8</activeCodePage>", b">true</longPathAware>",
+                   b"<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"]:
+        if needed not in data:
+            report.fail(f"the manifest does not hold {needed.decode()}")
 
 
 def check_web(report, archive, site, version):
     folder = f"voidfarer-{version}-web/"
-    built = {}
+    built = {folder + "LICENSE": os.path.join(SOURCE, "LICENSE")}
     for directory, _folders, files in os.walk(site):
         for name in files:
             path = os.path.join(directory, name)
@@ -94,23 +140,122 @@ def check_source(report, archive, version):
     folder = f"voidfarer-{version}/"
     committed = run(["git", "-C", SOURCE, "ls-tree", "-r", "-z", "--name-only", "HEAD"]
                     ).stdout.split("\0")[:-1]
+    commit_time = run(["git", "-C", SOURCE, "log", "-1", "--format=%ct"]).stdout.strip()
     with tempfile.TemporaryDirectory() as work:
         with tarfile.open(archive) as packed:
             check_entries(report, archive, [member.name for member in packed.getmembers()
                                             if not member.isdir()],
                           [folder + path for path in committed])
         run(["tar", "-xzf", archive, "-C", work])
-        tree, build = os.path.join(work, folder), os.path.join(work, "build")
-        run(["cmake", "-S", tree, "-B", build, "-DBUILD_TESTING=OFF"])
-        run(["cmake", "--build", build, "--target", "voidfarer", "-j",
-             os.environ.get("JOBS", str(os.cpu_count() or 2))])
+        tree = os.path.join(work, folder)
+        with open(os.path.join(tree, "packaging", "source-date"), encoding="ascii") as stamp:
+            if stamp.read().strip() != commit_time:
+                report.fail(f"the archive's packaging/source-date is not the commit's time "
+                            f"{commit_time}")
+        # The README's commands, in a tree with no repository above it.
+        quick = subprocess.run(["bash", "tools/test.sh", "--quick"], cwd=tree,
+                               capture_output=True, text=True,
+                               env={**os.environ, "GIT_CEILING_DIRECTORIES": work})
+        if quick.returncode != 0:
+            report.fail(f"the quick tests fail in the unpacked source:\n"
+                        f"{(quick.stdout + quick.stderr)[-3000:]}")
+            return
         script = scripted_games("release_first_patrol")["release_first_patrol"]
         try:
-            failures = play.check(script, play.run(os.path.join(build, "voidfarer"), script))
+            failures = play.check(script, play.run(os.path.join(tree, "build", "release",
+                                                                "voidfarer"), script))
         except subprocess.TimeoutExpired:
             failures = ["the game did not end in time"]
         for failure in failures:
             report.fail(f"the game built from {archive}, in the first patrol: {failure}")
+
+
+def check_linux(report, archive, game, reference, version):
+    folder = f"voidfarer-{version}-linux-x86_64/"
+    names = ["voidfarer", "voidfarer.doc", "voidfarer.6", "README", "LICENSE"]
+    with tarfile.open(archive) as packed:
+        members = {member.name: member for member in packed.getmembers() if member.isfile()}
+        check_entries(report, archive, members, [folder + name for name in names])
+        read = {name: packed.extractfile(members[folder + name]).read() for name in names
+                if folder + name in members}
+        if folder + "voidfarer" in members and members[folder + "voidfarer"].mode != 0o755:
+            report.fail("the archive's game is not a program of mode 755")
+    with open(game, "rb") as tested:
+        if read.get("voidfarer") != tested.read():
+            report.fail(f"the archive's game is not the tested {game}")
+    for name, source in [("voidfarer.doc", INSTRUCTIONS),
+                         ("LICENSE", os.path.join(SOURCE, "LICENSE"))]:
+        with open(source, "rb") as ours:
+            if read.get(name) != ours.read():
+                report.fail(f"the archive's {name} differs from the source tree's")
+    described = run(["file", "-b", game]).stdout
+    if "statically linked" not in described:
+        report.fail(f"{game} is not linked statically: {described}")
+    check_stripped(report, game)
+    readme = read.get("README", b"").decode("ascii", errors="replace")
+    for needed in [f"Voidfarer {version}", TERMINAL, "./voidfarer", "LICENSE"]:
+        if needed not in readme:
+            report.fail(f"README never says {needed!r}")
+    # Here too, wherever it is unpacked and from whatever folder it is started.
+    with tempfile.TemporaryDirectory() as unpacked, tempfile.TemporaryDirectory() as elsewhere:
+        run(["tar", "-xzf", archive, "-C", unpacked])
+        check_pages_instructions(report, [os.path.join(unpacked, folder, "voidfarer")],
+                                 "unpacked here, from another folder", cwd=elsewhere)
+    if os.geteuid() == 0:
+        check_in_old_distribution(report, archive, folder, reference)
+
+
+OLD_DISTRIBUTION = "bullseye"
+OLD_ROOT = os.path.join(SOURCE, "build", f"{OLD_DISTRIBUTION}-root")
+
+
+def check_in_old_distribution(report, archive, folder, reference):
+    """In a root of the oldest Debian the game is for, /proc mounted, the unpacked game pages its
+    instructions from another folder and shows what the reference game shows."""
+    if not os.path.isfile(os.path.join(OLD_ROOT, "etc", "debian_version")):
+        shutil.rmtree(OLD_ROOT, ignore_errors=True)
+        run(["mmdebstrap", "--variant=minbase", "--quiet", OLD_DISTRIBUTION, OLD_ROOT,
+             "http://deb.debian.org/debian"])
+    games = os.path.join(OLD_ROOT, "opt")
+    shutil.rmtree(os.path.join(games, folder), ignore_errors=True)
+    run(["tar", "-xzf", archive, "-C", games])
+    proc = os.path.join(OLD_ROOT, "proc")
+    run(["mount", "-t", "proc", "proc", proc])
+    try:
+        def shut_in_root():
+            os.chroot(OLD_ROOT)
+            os.chdir("/tmp")
+
+        game = f"/opt/{folder}voidfarer"
+        check_pages_instructions(report, [game], f"in {OLD_DISTRIBUTION} from another folder",
+                                 preexec_fn=shut_in_root)
+        check_same_second(report, ["chroot", OLD_ROOT, game], reference)
+    finally:
+        run(["umount", proc])
+        shutil.rmtree(os.path.join(games, folder), ignore_errors=True)
+
+
+# A game that fits any galaxy: every report, a move, and resignation.
+ANY_GALAXY = b"n\n\nsrs\nlrs\ncom 0\ncom 1\ncom 2\ndam\nnav 1 0.125\nxxx\n\n"
+
+
+def check_same_second(report, command, reference):
+    """A game linked statically cannot be given a frozen clock, so it plays the clock's galaxy,
+    and the reference plays under a clock frozen at the second the game started in."""
+    for _attempt in range(5):
+        before = int(time.time())
+        shown = subprocess.run(command, input=ANY_GALAXY, capture_output=True,
+                               timeout=play.TIME_LIMIT_SECONDS)
+        if int(time.time()) != before:
+            continue
+        clock = time.strftime("%Y-%m-%d %H:%M:%S", time.gmtime(before))
+        expected = play.run(reference, {**scripted_games("release_first_patrol")[
+            "release_first_patrol"], "clock": clock, "input": ANY_GALAXY})
+        if (shown.returncode, shown.stdout) != (expected.returncode, expected.stdout):
+            report.fail(f"the game in {OLD_DISTRIBUTION} shows other bytes or ends otherwise "
+                        f"than {reference} at {clock}")
+        return
+    report.fail("the game never played within one second of the clock")
 
 
 def main():
@@ -122,6 +267,10 @@ def main():
     web = kinds.add_parser("web", help="the web site's archive")
     web.add_argument("archive")
     web.add_argument("site", help="the tested site's folder")
+    linux = kinds.add_parser("linux", help="the Linux archive")
+    linux.add_argument("archive")
+    linux.add_argument("game", help="the tested game, linked statically")
+    linux.add_argument("reference", help="a Linux game that can be run under faketime")
     source = kinds.add_parser("source", help="the source archive")
     source.add_argument("archive")
     options = parser.parse_args()
@@ -132,12 +281,17 @@ def main():
         check_windows(report, options.archive, options.executable, version)
     elif options.kind == "web":
         check_web(report, options.archive, options.site, version)
+    elif options.kind == "linux":
+        check_linux(report, options.archive, options.game, options.reference, version)
     else:
         check_source(report, options.archive, version)
     report.finish({"windows": "the tested game, its instructions and texts for Windows",
-                   "web": "the tested site, ready for any static host",
-                   "source": "the commit's files, which build a game that plays the first "
-                             "patrol"}[options.kind])
+                   "web": "the tested site and LICENSE, ready for any static host",
+                   "linux": "the tested game, linked statically, and its files"
+                            + (f"; played in {OLD_DISTRIBUTION}" if os.geteuid() == 0 else
+                               f"; not played in {OLD_DISTRIBUTION} (that needs root)"),
+                   "source": "the commit's files, whose quick tests pass without a repository "
+                             "and whose game plays the first patrol"}[options.kind])
 
 
 if __name__ == "__main__":

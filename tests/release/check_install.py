@@ -3,7 +3,7 @@
 
 The prefix holds a space, so the instructions' path baked into the game must survive quoting.
 Checks that the executable (stripped, without --strip), the instructions, the manual page, the
-copyright and the changelog land where a packager expects them, that a staged install (DESTDIR)
+licence and NEWS land where a packager expects them, that a staged install (DESTDIR)
 lays out the same tree, and that the installed game, started from another directory and answered
 "y", pages its installed instructions, also when what stands there under the instructions' name
 is no file it can page.
@@ -29,8 +29,8 @@ def check_tree(report, root):
     game = expect_installed(report, root, "games/voidfarer", executable=True)
     doc = expect_installed(report, root, "share/games/voidfarer/voidfarer.doc")
     page = expect_installed(report, root, "share/man/man6/voidfarer.6")
-    expect_installed(report, root, "share/doc/voidfarer/copyright")
-    expect_installed(report, root, "share/doc/voidfarer/changelog")
+    expect_installed(report, root, "share/doc/voidfarer/LICENSE")
+    expect_installed(report, root, "share/doc/voidfarer/NEWS")
     if os.path.isfile(game):
         check_stripped(report, game)
     if os.path.isfile(doc):

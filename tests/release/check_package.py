@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Checks the Debian package that tools/package.sh builds.
+"""Checks the Debian packages that tools/package.sh builds: the game's, its -dbgsym package and
+the source package beside them.
 
-With dpkg-deb: its fields (section games, a priority, dependencies found from the binary, a
+With dpkg-deb: the game's fields (section games, a priority, dependencies found from the binary, a
 description that fits the terminal, the version of the changelog), and its files, which must be
-exactly the game, its instructions, its manual page, its copyright and its changelog, the
-compressed ones compressed as Debian asks, the game stripped. lintian must report no error and no
-warning. Where CI=true and the check runs as root, on a machine that is thrown away afterwards,
+exactly the game, its instructions, its manual page, its copyright (debian/copyright), its
+changelog and NEWS, the compressed ones compressed as Debian asks, the game stripped, its symbols
+in the -dbgsym package under its build ID. lintian must report no error and no warning on any of
+the three. Where CI=true and the check runs as root, on a machine that is thrown away afterwards,
 it also installs the package, plays the installed game from an empty directory, pages its
 instructions and its manual page, and removes the package, leaving the machine as it found it.
 
@@ -19,9 +21,9 @@ import shutil
 import subprocess
 import tempfile
 
-from release_check import (Report, check_compressed, check_file_list, check_names_instructions,
-                           check_pages_instructions, check_same_instructions, check_stripped,
-                           project_version, run, unpack)
+from release_check import (SOURCE, Report, build_id, check_compressed, check_file_list,
+                           check_names_instructions, check_pages_instructions,
+                           check_same_instructions, check_stripped, project_version, run, unpack)
 
 FILES = {
     "usr/games/voidfarer": "-rwxr-xr-x",
@@ -29,8 +31,10 @@ FILES = {
     "usr/share/man/man6/voidfarer.6.gz": "-rw-r--r--",
     "usr/share/doc/voidfarer/copyright": "-rw-r--r--",
     "usr/share/doc/voidfarer/changelog.gz": "-rw-r--r--",
+    "usr/share/doc/voidfarer/NEWS.gz": "-rw-r--r--",
 }
-COMPRESSED = ["usr/share/man/man6/voidfarer.6.gz", "usr/share/doc/voidfarer/changelog.gz"]
+COMPRESSED = ["usr/share/man/man6/voidfarer.6.gz", "usr/share/doc/voidfarer/changelog.gz",
+              "usr/share/doc/voidfarer/NEWS.gz"]
 DESCRIPTION_WIDTH = 80
 
 
@@ -71,7 +75,9 @@ def check_contents(report, package):
     listed = {}
     for line in run(["dpkg-deb", "--contents", package]).stdout.splitlines():
         mode, owner, _size, _date, _time, path = line.split(None, 5)
-        listed[path.removeprefix("./").rstrip("/")] = (mode, owner)
+        # dpkg-deb names the package's root "./", as debhelper's packages have it.
+        if path != "./":
+            listed[path.removeprefix("./").rstrip("/")] = (mode, owner)
     check_file_list(report, listed, FILES, folders_above(FILES))
     return sorted(listed)
 
@@ -87,10 +93,31 @@ def check_unpacked(report, tree, version):
     if not latest.startswith(f"voidfarer ({version}) "):
         report.fail(f"the changelog's latest entry {latest.strip()!r} is not version {version}")
     check_stripped(report, os.path.join(tree, "usr/games/voidfarer"))
+    with open(os.path.join(SOURCE, "debian", "copyright"), "rb") as ours, \
+            open(os.path.join(tree, "usr/share/doc/voidfarer/copyright"), "rb") as packed:
+        if packed.read() != ours.read():
+            report.fail("the packaged copyright is not debian/copyright")
 
 
-def check_lintian(report, package):
-    result = subprocess.run(["lintian", "--fail-on", "error,warning", package],
+def check_debug_symbols(report, package, tree, version):
+    """The -dbgsym package beside the game's holds its symbols, under the game's build ID."""
+    folder, name = os.path.split(package)
+    symbols = os.path.join(folder, name.replace("voidfarer_", "voidfarer-dbgsym_", 1))
+    if not os.path.isfile(symbols):
+        report.fail(f"there is no {os.path.basename(symbols)} beside the package")
+        return None
+    identity = build_id(os.path.join(tree, "usr/games/voidfarer"))
+    debug_file = f"./usr/lib/debug/.build-id/{identity[:2]}/{identity[2:]}.debug"
+    if debug_file not in run(["dpkg-deb", "--contents", symbols]).stdout:
+        report.fail(f"{symbols} does not hold the game's symbols, {debug_file}")
+    depends = run(["dpkg-deb", "--field", symbols, "Depends"]).stdout.strip()
+    if depends != f"voidfarer (= {version})":
+        report.fail(f"{symbols} does not depend on voidfarer (= {version})")
+    return symbols
+
+
+def check_lintian(report, packages):
+    result = subprocess.run(["lintian", "--fail-on", "error,warning", *packages],
                             capture_output=True, text=True)
     reported = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:")]
     if result.returncode != 0 or reported:
@@ -152,12 +179,17 @@ def main():
     with tempfile.TemporaryDirectory() as tree:
         unpack(package, tree)
         check_unpacked(report, tree, version)
-    check_lintian(report, package)
+        symbols = check_debug_symbols(report, package, tree, version)
+    source = os.path.join(os.path.dirname(package), f"voidfarer_{version}.dsc")
+    if not os.path.isfile(source):
+        report.fail(f"there is no source package {os.path.basename(source)} beside the package")
+    check_lintian(report, [path for path in [source, package, symbols]
+                           if path and os.path.isfile(path)])
     installed = os.environ.get("CI") == "true" and os.geteuid() == 0
     if installed:
         check_install_and_removal(report, package, paths)
 
-    report.finish("fields, files and lintian clean"
+    report.finish("fields, files, debug symbols, and lintian clean on the source and both binaries"
            + ("; installed, played, paged and removed" if installed else
               "; not installed here (that needs CI=true and root)"))
 

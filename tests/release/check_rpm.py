@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Checks the RPM that `tools/package.sh rpm` builds.
+"""Checks the RPM that `tools/package.sh rpm` builds, and the SRPM and debuginfo RPM beside it.
 
 With rpm: its tags (version, a summary and a description that fit the terminal, the packager, a
 changelog entry for the version, no relocation, since the game finds its instructions through the
-prefix it was built for) and the requirements that rpmbuild read from the binary; its files, with
-their modes, which must be exactly the game in /usr/bin, its instructions in /usr/share/voidfarer,
-its compressed manual page and its copyright and changelog, the game stripped. rpmlint, set up as
-Fedora sets it up (packaging/rpmlint.toml), must report no error. As root, the package is also
+prefix it was built for, the SRPM it names, which must lie beside it) and the requirements that
+rpmbuild read from the binary; its files, with their modes, which must be exactly the game in
+/usr/bin with its build ID's link, its instructions in /usr/share/voidfarer, its compressed manual
+page, LICENSE in /usr/share/licenses/voidfarer and NEWS, the game stripped, its symbols in the
+debuginfo RPM under its build ID. rpmlint, set up as Fedora sets it up (packaging/rpmlint.toml),
+must report no error on any of the three. As root, the package is also
 installed into a scratch root with `rpm -i --root`, together with the libraries the game links,
 and the game is run there, shut in that root with chroot, from an empty directory: it must page
 the instructions that the package installed. Nothing outside the scratch root is touched.
@@ -19,7 +21,7 @@ import shutil
 import subprocess
 import tempfile
 
-from release_check import (SOURCE, Report, check_compressed, check_file_list,
+from release_check import (SOURCE, Report, build_id, check_compressed, check_file_list,
                            check_names_instructions, check_pages_instructions,
                            check_same_instructions, check_stripped, project_version, run, unpack)
 
@@ -30,11 +32,12 @@ FILES = {
     GAME: "-rwxr-xr-x",
     INSTALLED_INSTRUCTIONS: "-rw-r--r--",
     MANUAL_PAGE: "-rw-r--r--",
-    "usr/share/doc/voidfarer/copyright": "-rw-r--r--",
-    "usr/share/doc/voidfarer/changelog": "-rw-r--r--",
+    "usr/share/licenses/voidfarer/LICENSE": "-rw-r--r--",
+    "usr/share/doc/voidfarer/NEWS": "-rw-r--r--",
 }
 # Every folder above these belongs to the system's own packages.
-FOLDERS = ["usr/share/doc/voidfarer", "usr/share/voidfarer"]
+FOLDERS = ["usr/share/doc/voidfarer", "usr/share/licenses/voidfarer", "usr/share/voidfarer",
+           "usr/lib/.build-id"]
 # Read by rpmbuild from the binary; a hand-written list would name packages, not libraries.
 LIBRARIES = ["libc.so.6()(64bit)", "libstdc++.so.6()(64bit)"]
 DESCRIPTION_WIDTH = 80
@@ -61,33 +64,57 @@ def check_tags(report, package, version):
     latest = query(package, "%{CHANGELOGNAME}")
     if not latest.endswith(f" - {version}-1"):
         report.fail(f"the changelog's latest entry {latest!r} is not version {version}-1")
+    source = query(package, "%{SOURCERPM}")
+    if source != f"voidfarer-{version}-1.src.rpm":
+        report.fail(f"the package names the SRPM {source!r}, not voidfarer-{version}-1.src.rpm")
+    elif not os.path.isfile(os.path.join(os.path.dirname(package), source)):
+        report.fail(f"the SRPM it names, {source}, is not beside the package")
     requires = run(["rpm", "-qp", "--requires", package]).stdout.split("\n")
     for library in LIBRARIES:
         if library not in requires:
             report.fail(f"the requirements {requires} do not name {library}")
 
 
-def check_contents(report, package):
+def check_contents(report, package, identity):
+    """The files, and the link from the game's build ID to the game, as Fedora's packages have."""
     listed = {}
-    form = "[%{FILEMODES:perms} %{FILEUSERNAME}/%{FILEGROUPNAME} %{FILENAMES}\n]"
+    form = "[%{FILEMODES:perms} %{FILEUSERNAME}/%{FILEGROUPNAME} %{FILENAMES} %{FILELINKTOS}\n]"
+    link = f"usr/lib/.build-id/{identity[:2]}/{identity[2:]}"
     for line in query(package, form).splitlines():
-        mode, owner, path = line.split(None, 2)
+        mode, owner, path, *target = line.split()
         listed[path.removeprefix("/")] = (mode, owner)
-    check_file_list(report, listed, FILES, FOLDERS)
+        if path == "/" + link and target != ["../../../../" + GAME]:
+            report.fail(f"/{link} links to {target}, not the game")
+    check_file_list(report, listed, {**FILES, link: "lrwxrwxrwx"},
+                    FOLDERS + [os.path.dirname(link)])
 
 
-def check_unpacked(report, package):
-    with tempfile.TemporaryDirectory() as tree:
-        unpack(package, tree)
-        check_same_instructions(report, os.path.join(tree, INSTALLED_INSTRUCTIONS))
-        check_compressed(report, os.path.join(tree, MANUAL_PAGE))
-        check_names_instructions(report, os.path.join(tree, MANUAL_PAGE),
-                                 "/" + INSTALLED_INSTRUCTIONS)
-        check_stripped(report, os.path.join(tree, GAME))
+def check_debuginfo(report, package, identity):
+    folder, name = os.path.split(package)
+    debuginfo = os.path.join(folder, name.replace("voidfarer-", "voidfarer-debuginfo-", 1))
+    if not os.path.isfile(debuginfo):
+        report.fail(f"there is no {os.path.basename(debuginfo)} beside the package")
+        return None
+    debug_file = f"/usr/lib/debug/.build-id/{identity[:2]}/{identity[2:]}.debug"
+    if debug_file not in run(["rpm", "-qpl", debuginfo]).stdout.split("\n"):
+        report.fail(f"{debuginfo} does not hold the game's symbols, {debug_file}")
+    return debuginfo
 
 
-def check_rpmlint(report, package):
-    result = subprocess.run(["rpmlint", "-c", RPMLINT_CONFIGURATION, package],
+def check_unpacked(report, tree):
+    check_same_instructions(report, os.path.join(tree, INSTALLED_INSTRUCTIONS))
+    check_compressed(report, os.path.join(tree, MANUAL_PAGE))
+    check_names_instructions(report, os.path.join(tree, MANUAL_PAGE),
+                             "/" + INSTALLED_INSTRUCTIONS)
+    check_stripped(report, os.path.join(tree, GAME))
+    with open(os.path.join(SOURCE, "LICENSE"), "rb") as ours, \
+            open(os.path.join(tree, "usr/share/licenses/voidfarer/LICENSE"), "rb") as packed:
+        if packed.read() != ours.read():
+            report.fail("the packaged LICENSE is not the source tree's")
+
+
+def check_rpmlint(report, packages):
+    result = subprocess.run(["rpmlint", "-c", RPMLINT_CONFIGURATION, *packages],
                             capture_output=True, text=True)
     errors = [line for line in result.stdout.splitlines() if ": E: " in line]
     if result.returncode != 0 or errors:
@@ -132,14 +159,21 @@ def main():
     package = parser.parse_args().package
 
     report = Report(f"{package}:")
-    check_tags(report, package, project_version())
-    check_contents(report, package)
-    check_unpacked(report, package)
-    check_rpmlint(report, package)
+    version = project_version()
+    check_tags(report, package, version)
+    with tempfile.TemporaryDirectory() as tree:
+        unpack(package, tree)
+        identity = build_id(os.path.join(tree, GAME))
+        check_unpacked(report, tree)
+    check_contents(report, package, identity)
+    debuginfo = check_debuginfo(report, package, identity)
+    source = os.path.join(os.path.dirname(package), f"voidfarer-{version}-1.src.rpm")
+    check_rpmlint(report, [path for path in [source, package, debuginfo]
+                           if path and os.path.isfile(path)])
     installed = os.geteuid() == 0
     if installed:
         check_installed_in_scratch_root(report, package)
-    report.finish("tags, files and rpmlint clean" + (
+    report.finish("tags, files, debuginfo, and rpmlint clean on the SRPM and both RPMs" + (
         "; installed into a scratch root and played there" if installed else
         "; not installed into a scratch root here (that needs root, for chroot)"))
 

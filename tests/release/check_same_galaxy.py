@@ -9,9 +9,13 @@ Windows game and the page are given as the executables that stand in for them in
 games (build/windows/voidfarer-wine, build/web/voidfarer-page).
 
 The games: the first patrol and the trip to a starbase of the README, whose computer prints real
-numbers, and a victory in another month's galaxy, which plays to the end report.
+numbers, and a victory in another month's galaxy, which plays to the end report. Then the first
+patrol typed into the page, line by line as a player types, and its record downloaded with the
+page's own button: played on that record under the same frozen clock, every other build must
+write the page's output. The page is the site beside its stand-in (build/web/site).
 """
 import argparse
+import calendar
 import os
 import subprocess
 import tempfile
@@ -20,6 +24,9 @@ import time
 from release_check import Report, play, scripted_games, unpack
 
 GAMES = ["release_first_patrol", "release_trip_to_a_starbase", "weapons_victory"]
+RECORDED = "release_first_patrol"
+DOWNLOAD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web", "tests",
+                        "downloadRecord.js")
 
 
 def unpacked_game(package, tree):
@@ -76,6 +83,39 @@ def play_everywhere(report, builds):
                             + first_difference(expected.stdout, result.stdout))
 
 
+def page_record(site, script):
+    """The page's output and its downloaded record for the script's lines, typed into it."""
+    seconds = calendar.timegm(time.strptime(script["clock"], "%Y-%m-%d %H:%M:%S"))
+    with tempfile.TemporaryDirectory() as folder:
+        record_file = os.path.join(folder, "record.txt")
+        environment = {name: value for name, value in os.environ.items()
+                       if name not in ("LD_PRELOAD", "FAKETIME")}
+        shown = subprocess.run(["node", DOWNLOAD, site, str(seconds), record_file],
+                               input=bytes(script["input"]), capture_output=True,
+                               env=environment, timeout=120, check=False)
+        if shown.returncode != 0:
+            return None, shown.stderr.decode(errors="replace").strip()
+        with open(record_file, "rb") as record:
+            return (shown.stdout, record.read()), None
+
+
+def replay_page_record(report, site, builds):
+    """The first patrol's record, downloaded from the page, played on every other build."""
+    script = scripted_games(RECORDED)[RECORDED]
+    recorded, problem = page_record(site, script)
+    if recorded is None:
+        report.fail(f"{RECORDED} typed into the page: no record downloaded: {problem}")
+        return
+    page_output, record = recorded
+    replayed = dict(script, input=record)
+    for build, executable in builds:
+        result = play_once(report, f"{RECORDED} from the page's record", build, executable,
+                           replayed)
+        if result is not None and result.stdout != page_output:
+            report.fail(f"{RECORDED}, the page's record, on {build}: the output differs from "
+                        "the page's: " + first_difference(page_output, result.stdout))
+
+
 def main():
     parser = argparse.ArgumentParser(description="Plays the same galaxies on every build.")
     parser.add_argument("--linux", required=True, help="the Linux game")
@@ -95,7 +135,11 @@ def main():
             "the web page": options.web,
         }
         play_everywhere(report, builds)
-    report.finish(f"{', '.join(GAMES)} show the same on {', '.join(builds)}")
+        replay_page_record(report, os.path.join(os.path.dirname(options.web), "site"),
+                           [(build, executable) for build, executable in builds.items()
+                            if executable != options.web])
+    report.finish(f"{', '.join(GAMES)} show the same on {', '.join(builds)}, and the page's "
+                  "record of a game replays it on every other build")
 
 
 if __name__ == "__main__":

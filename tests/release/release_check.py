@@ -115,6 +115,12 @@ def check_stripped(report, executable):
         report.fail(f"{executable} is not a stripped executable: {described}")
 
 
+def build_id(executable):
+    """The build ID that the linker wrote into an ELF executable, in hexadecimal."""
+    notes = run(["readelf", "--notes", executable]).stdout
+    return re.search(r"Build ID: ([0-9a-f]+)", notes).group(1)
+
+
 def check_pages_instructions(report, command, where, cwd=None, preexec_fn=None):
     """The game, answered "y" and Enter at every pause, shows the whole instructions file."""
     with open(INSTRUCTIONS, encoding="ascii") as doc:

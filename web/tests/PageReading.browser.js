@@ -114,7 +114,7 @@ test('on a phone the game\'s text is as large as the maps allow, and its pager w
     while (!(await output(page)).endsWith('Command? ')) {
       broken.push(...await page.evaluate(() => {
         const found = [];
-        for (const line of document.querySelectorAll('#transcript > .line')) {
+        for (const line of document.querySelectorAll('#transcript .line')) {
           const text = line.firstChild;
           if (!text || text.nodeType !== Node.TEXT_NODE || line.childNodes.length > 1) {
             continue;
@@ -177,7 +177,7 @@ test('with a soft keyboard up the page gives the game 8 lines and keeps the prom
   async () => {
     const page = await scanned(KEYBOARD_UP);
     const seen = await page.evaluate(() => {
-      const lines = document.querySelectorAll('#transcript > .line');
+      const lines = document.querySelectorAll('#transcript .line');
       const bottom = window.visualViewport.height;
       const shown = (id) => document.getElementById(id).getBoundingClientRect().height > 0;
       return {
@@ -199,15 +199,17 @@ test('with a soft keyboard up the page gives the game 8 lines and keeps the prom
 // Presses the mouse on the transcript's line that holds `text` and drags along its row.
 async function dragAlong(page, text) {
   const row = await page.evaluate((wanted) => {
-    const line = [...document.querySelectorAll('#transcript > .line')]
+    const line = [...document.querySelectorAll('#transcript .line')]
       .findLast((element) => element.textContent.includes(wanted));
+    // Below the page's own lines a short window may show the transcript's end only.
+    line.scrollIntoView({ block: 'center' });
     const { left, top, height } = line.getBoundingClientRect();
     return { left, top, middle: top + height / 2 };
   }, text);
   await page.mouse.move(row.left + 2, row.middle);
   await page.mouse.down();
   const moved = await page.evaluate((wanted, top) => {
-    const line = [...document.querySelectorAll('#transcript > .line')]
+    const line = [...document.querySelectorAll('#transcript .line')]
       .findLast((element) => element.textContent.includes(wanted));
     return line.getBoundingClientRect().top - top;
   }, text, row.top);
@@ -350,7 +352,7 @@ test('the small things: a notice\'s link, the title\'s frame, the end, the tab, 
       context, viewport: PHONE })));
     assert.equal(await page.title(), `Voidfarer: galaxy ${CLOCK}`);
     // The title's frame of asterisks is no map of stars.
-    assert.equal(await page.$$eval('#transcript > .line', (lines) => lines.slice(0, 12)
+    assert.equal(await page.$$eval('#transcript .line', (lines) => lines.slice(0, 12)
       .filter((line) => line.querySelector('.mark-star')).length), 0);
     // Scrolled back, the player stays there as the game writes, and can jump to the end.
     for (const line of ['srs', 'lrs', 'com 0']) {

@@ -38,7 +38,14 @@ async function started(page) {
   return page;
 }
 
-const transcriptLines = (page) => page.$$eval('#transcript > .line',
+// The bytes of each piece of input the page keeps for its one game, or null if it keeps none.
+const keptPieces = (page) => page.evaluate(() => {
+  const key = Object.keys(localStorage).find((name) => name.startsWith('voidfarer.game.'));
+  return key === undefined ? null
+    : JSON.parse(localStorage.getItem(key)).pieces.map(([, bytes]) => bytes);
+});
+
+const transcriptLines = (page) => page.$$eval('#transcript .line',
   (lines) => lines.map((line) => line.textContent));
 
 async function shoot(page, name) {
@@ -112,7 +119,7 @@ test('at each size the maps and reports are readable whole, and the prompt is in
       // A soft keyboard takes the lower half of the screen: the prompt climbs above it.
       await page.setViewport({ ...viewport, height: 190 });
       await page.waitForFunction(() => {
-        const lines = document.querySelectorAll('#transcript > .line');
+        const lines = document.querySelectorAll('#transcript .line');
         const bottom = window.visualViewport.height;
         return lines[lines.length - 1].getBoundingClientRect().bottom <= bottom
           && document.getElementById('command').getBoundingClientRect().bottom
@@ -224,8 +231,7 @@ test('each line a phone keyboard composes reaches the game once, whatever its ev
       && new RegExp(waiting).test(window.voidfarer.output()), { timeout: 5000 }, before,
     WAITING.source)
       .catch(() => assert.fail(`${name}: the game had no answer`));
-    const pieces = await page.evaluate(() => JSON.parse(localStorage.getItem('voidfarer.journal'))
-      .pieces.slice(2).map(([, bytes]) => bytes));
+    const pieces = (await keptPieces(page)).slice(2);
     assert.deepEqual(pieces, sent, name);
     assert.equal(await page.$eval('#command', (field) => field.value), '', name);
     const echoes = (await transcriptLines(page)).filter((line) => line.startsWith('Command? ')
@@ -249,8 +255,7 @@ test('a real input method\'s composition reaches the game once', async () => {
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => window.voidfarer.output().endsWith('Command? ')
     && window.voidfarer.output().includes('sheilds'));
-  const pieces = await page.evaluate(() => JSON.parse(localStorage.getItem('voidfarer.journal'))
-    .pieces.map(([, bytes]) => bytes));
+  const pieces = await keptPieces(page);
   assert.deepEqual(pieces, ['n\n', '\n', 'she 100\n']);
 });
 
@@ -276,7 +281,9 @@ test('touch keys give command words, a cleared line and the end of input', async
 function staticText(node) {
   return node.role === 'StaticText' ? node.name : (node.children ?? []).map(staticText).join('');
 }
-const texts = (log) => (log.children ?? []).map(staticText);
+// The log's lines come in blocks: each block's children are its lines.
+const texts = (log) => (log.children ?? []).flatMap((block) => (block.children ?? [])
+  .map(staticText));
 const findNode = (node, match) => (match(node) ? node
   : (node.children ?? []).map((child) => findNode(child, match)).find(Boolean));
 
@@ -286,13 +293,13 @@ test('a screen reader has every line in a polite log, each new line added once',
   await answer(page, '');
   // The lines already shown stay as they are: only new ones are added, to be announced.
   await page.evaluate(() => {
-    window.earlier = [...document.querySelectorAll('#transcript > .line')];
+    window.earlier = [...document.querySelectorAll('#transcript .line')];
     window.changed = [];
     new MutationObserver((records) => {
       for (const record of records) {
         window.changed.push(...[...record.removedNodes].map((node) => node.textContent));
       }
-    }).observe(document.getElementById('transcript'), { childList: true });
+    }).observe(document.getElementById('transcript'), { childList: true, subtree: true });
   });
   await answer(page, 'srs');
   const tree = await page.accessibility.snapshot({ interestingOnly: false });
@@ -332,7 +339,8 @@ test('a game survives a reload and a closed tab, as if nothing had happened', as
   const screen = await transcriptLines(page);
   await page.reload();
   await page.waitForFunction(() => window.voidfarer.restored());
-  assert.deepEqual(page.dialogs, ['beforeunload']);
+  // The game is kept, so leaving asks nothing.
+  assert.deepEqual(page.dialogs, []);
   assert.deepEqual(await transcriptLines(page), screen);
   assert.match(await page.$eval('#notices', (notices) => notices.textContent),
     /back where you left/);
@@ -362,7 +370,9 @@ test('a game survives a reload and a closed tab, as if nothing had happened', as
   // Its end clears the journal: the same address then starts the galaxy afresh.
   await answer(reopened, 'xxx');
   await answer(reopened, '');
-  assert.equal(await reopened.evaluate(() => localStorage.getItem('voidfarer.journal')), null);
+  // It goes to the finished games first.
+  await reopened.waitForFunction(() => !Object.keys(localStorage)
+    .some((name) => name.startsWith('voidfarer.game.')));
   await reopened.reload();
   await started(reopened);
   assert.equal(await output(reopened), title);
@@ -386,7 +396,7 @@ test('a kept game that cannot be read is dropped with a word, and a new game is 
   }
 });
 
-test('New game and the shared link start afresh, while the game stays kept', async () => {
+test('New game and the galaxy link start afresh, while the game stays kept', async () => {
   const context = await session.browser.createBrowserContext();
   const page = await started(await openGame(session, { clock: CLOCK, context, viewport: DESKTOP }));
   const title = await output(page);
@@ -401,9 +411,7 @@ test('New game and the shared link start afresh, while the game stays kept', asy
   assert.equal(new URL(shared.url()).search, `?galaxy=${CLOCK}`);
   assert.match(await shared.$eval('#notices', (notices) => notices.textContent),
     new RegExp(`unfinished game in galaxy ${CLOCK} is kept`));
-  const kept = () => page.evaluate(() => JSON.parse(localStorage.getItem('voidfarer.journal'))
-    ?.pieces.length);
-  assert.equal(await kept(), 2);
+  assert.equal((await keptPieces(page)).length, 2);
   assert.equal(await page.$eval('#galaxy-link', (link) => new URL(link.href).search),
     `?galaxy=${CLOCK}`);
   await shared.close();
@@ -411,7 +419,10 @@ test('New game and the shared link start afresh, while the game stays kept', asy
   await started(page);
   assert.equal(await page.evaluate(() => window.voidfarer.restored()), true);
   assert.equal(await output(page), title);
-  assert.equal(await page.evaluate(() => localStorage.getItem('voidfarer.journal')), null);
+  // The game begun before is kept still, and said to be.
+  assert.equal((await keptPieces(page)).length, 2);
+  assert.match(await page.$eval('#notices', (notices) => notices.textContent),
+    new RegExp(`unfinished game in galaxy ${CLOCK} is kept`));
   await context.close();
 });
 
@@ -442,7 +453,7 @@ test('the keyboard: copying a selection, the game taking the keyboard back, and 
         document.addEventListener('copy', () => {
           window.copied = String(window.getSelection());
         }, { once: true });
-        const line = [...document.querySelectorAll('#transcript > .line')]
+        const line = [...document.querySelectorAll('#transcript .line')]
           .find((element) => element.textContent.includes('Stardate'));
         window.getSelection().selectAllChildren(line);
         document.getElementById('command').blur();

@@ -81,7 +81,7 @@ class PageGame {
   // The last 24 lines of the transcript, as a console of 24 rows shows them.
   async screen() {
     const lines = await this.page.evaluate(
-      () => [...document.querySelectorAll('#transcript > .line')].map((line) => line.textContent));
+      () => [...document.querySelectorAll('#transcript .line')].map((line) => line.textContent));
     return screenLines(lines.slice(-24).join('\n'));
   }
 
