@@ -5,8 +5,9 @@
 # valgrind's memcheck; the Debian packages and the RPMs, and the source packages built twice,
 # which must give the same bytes; the web page, built with Emscripten, in
 # headless Chromium; the Windows game, cross-built with MinGW-w64 and tested under Wine; the same
-# galaxies played on every build; and a minute of fuzzing whole games, which fails on any crash,
-# hang, sanitizer report or broken map.
+# galaxies played on every build; the scripted games and the fuzz corpus played on the page and
+# under Wine, each compared with the console game; and a minute of fuzzing whole games, which
+# fails on any crash, hang, sanitizer report or broken map.
 # With --quick, only the release preset is built and tested, which takes seconds.
 # JOBS (default: every core) is how many compilers and tests run at once.
 set -euo pipefail
@@ -90,6 +91,10 @@ run-clang-tidy -p build/windows -quiet -j "$CMAKE_BUILD_PARALLEL_LEVEL" \
 step "the same galaxy on every build"
 python3 tests/release/check_same_galaxy.py --linux build/release/voidfarer --deb "$deb" \
   --rpm "$rpm" --windows build/windows/voidfarer-wine --web build/web/voidfarer-page
+
+step "the same inputs on every front end"
+python3 tests/release/check_front_ends.py --linux build/release/voidfarer --site build/web/site \
+  --windows build/windows/voidfarer-wine fuzz/corpus
 
 step "fuzzing whole games for 60 s"
 bash fuzz/run.sh 60

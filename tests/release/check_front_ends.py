@@ -1,0 +1,234 @@
+#!/usr/bin/env python3
+"""Plays the same inputs on every front end and compares what each shows with the Linux console
+game, the reference: its standard output byte for byte, its exit status where the front end has
+one, and on the page that the game ended.
+
+The inputs: every scripted game (tests/e2e/*.play), on its own clock and with its own
+instructions file, and every input of the corpora named (fuzz/corpus/), read as the fuzz target
+reads one: its first four bytes are the clock, least significant first, the rest is standard
+input; these play with the shipped instructions beside the game.
+
+The front ends: the page's game module under node and the Windows game under Wine, on every
+input; the page in headless Chromium, on an even sample of the scripted games and of the corpus,
+since a game there takes half a second. Any difference fails the check, naming the input and the
+first line that differs.
+"""
+import argparse
+import base64
+import calendar
+import concurrent.futures
+import json
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from release_check import INSTRUCTIONS, SOURCE, Report, play, scripted_games
+
+TIME_LIMIT_SECONDS = 30
+# Wine's start takes its time on top of the game's.
+WINE_TIME_LIMIT_SECONDS = 60
+CLOCK_BYTES = 4
+PLAY_GAMES = os.path.join(SOURCE, "web", "tests", "playGames.js")
+
+
+def page_clock(clock):
+    """The page's clock for a galaxy: the console seeds with the clock's low 32 bits, unsigned,
+    and the page's time_t has 32 bits, signed, so a clock past 2^31 - 1 is the one 2^32 below it,
+    which draws the same galaxy there."""
+    return clock - 2**32 if clock >= 2**31 else clock
+
+
+def corpus_games(folders):
+    """The corpus inputs by name, each as a game: its clock, its typed bytes, the shipped
+    instructions."""
+    with open(INSTRUCTIONS, "rb") as doc:
+        instructions = doc.read()
+    games = {}
+    for folder in folders:
+        for entry in sorted(os.listdir(folder)):
+            with open(os.path.join(folder, entry), "rb") as data:
+                raw = data.read()
+            games[os.path.join(folder, entry)] = {
+                "clock": int.from_bytes(raw[:CLOCK_BYTES], "little"),
+                "input": raw[CLOCK_BYTES:], "doc": instructions}
+    return games
+
+
+def script_games():
+    """The scripted games by name, each with the instructions file its script gives, if any."""
+    games = {}
+    for name, script in scripted_games("*").items():
+        lines = script["doc"]
+        games[f"the scripted game {name}"] = {
+            "clock": calendar.timegm(time.strptime(script["clock"], "%Y-%m-%d %H:%M:%S")),
+            "input": bytes(script["input"]),
+            "doc": None if lines is None else
+            "".join(f"Line {n}\n" for n in range(1, lines + 1)).encode()}
+    return games
+
+
+def run_executable(executable, game, time_limit):
+    """An executable's result on a game, run as the scripted games run one: in an empty folder
+    with the game's instructions, its clock frozen; None when it did not end in time."""
+    with tempfile.TemporaryDirectory() as workdir:
+        if game["doc"] is not None:
+            with open(os.path.join(workdir, "voidfarer.doc"), "wb") as doc:
+                doc.write(game["doc"])
+        frozen = time.strftime("%Y-%m-%d %H:%M:%S", time.gmtime(game["clock"]))
+        environment = dict(os.environ, TZ="UTC", FAKETIME=frozen,
+                           LD_PRELOAD=play.frozen_clock_library())
+        with subprocess.Popen([os.path.abspath(executable)], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=workdir,
+                              env=environment, start_new_session=True) as process:
+            try:
+                stdout, stderr = process.communicate(game["input"], time_limit)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.communicate()
+                return None
+        return {"stdout": stdout, "stderr": stderr, "status": process.returncode}
+
+
+def run_everywhere(executable, games, names, jobs, time_limit):
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        results = pool.map(lambda name: run_executable(executable, games[name], time_limit),
+                           names)
+        return dict(zip(names, results))
+
+
+def run_under_wine(executable, games, names, jobs):
+    """The Windows game's results. On a loaded machine Wine now and then ends a game with status
+    1 before it has written a byte, or never starts it: a game that ran has always said something,
+    so such a game is played once more, and named, and its second result is the one compared."""
+    results = run_everywhere(executable, games, names, jobs, WINE_TIME_LIMIT_SECONDS)
+    unstarted = [name for name, result in results.items() if result is None or (
+        result["status"] != 0 and not result["stdout"] and not result["stderr"])]
+    if unstarted:
+        print(f"Windows under Wine: played again, as Wine ran nothing: {', '.join(unstarted)}")
+        results.update(run_everywhere(executable, games, unstarted, jobs,
+                                      WINE_TIME_LIMIT_SECONDS))
+    return results
+
+
+def run_pages(site, games, names, jobs, browser):
+    """The page's results, from playGames.js: in node, the games shared among jobs processes."""
+    shares = [names] if browser else [names[i::jobs] for i in range(jobs) if names[i::jobs]]
+
+    def play_share(share):
+        manifest = [{"name": name, "clock": page_clock(games[name]["clock"]),
+                     "input": base64.b64encode(games[name]["input"]).decode(),
+                     "doc": None if games[name]["doc"] is None
+                     else games[name]["doc"].decode("latin-1")} for name in share]
+        command = ["node", PLAY_GAMES, *(["--browser"] if browser else []), site]
+        # The page runs on the real clock: its galaxy is the one it is given.
+        environment = {key: value for key, value in os.environ.items()
+                       if key not in ("LD_PRELOAD", "FAKETIME")}
+        done = subprocess.run(command, input=json.dumps(manifest).encode(), capture_output=True,
+                              env=environment, check=False)
+        results = {}
+        for line in done.stdout.decode().splitlines():
+            result = json.loads(line)
+            results[result["name"]] = {"stdout": base64.b64decode(result["output"]),
+                                       "ended": result["ended"], "error": result["error"]}
+        if done.returncode != 0 or len(results) != len(share):
+            sys.exit(f"{' '.join(command)} failed with status {done.returncode}:\n"
+                     + done.stderr.decode("latin-1"))
+        return results
+
+    results = {}
+    with concurrent.futures.ThreadPoolExecutor(len(shares)) as pool:
+        for share in pool.map(play_share, shares):
+            results.update(share)
+    return results
+
+
+def first_difference(expected, shown):
+    expected_lines, shown_lines = expected.split(b"\n"), shown.split(b"\n")
+    for number, (wanted, seen) in enumerate(zip(expected_lines, shown_lines), 1):
+        if wanted != seen:
+            return f"line {number} reads {seen!r}, where the console's reads {wanted!r}"
+    return (f"it shows {len(shown_lines)} lines, the console {len(expected_lines)}; the first "
+            f"{min(len(shown_lines), len(expected_lines))} agree")
+
+
+def compare(report, front_end, reference, results, page):
+    """Reports every input on which a front end's results differ from the console's."""
+    for name, result in results.items():
+        expected = reference[name]
+        problems = []
+        if result is None:
+            problems.append("the game did not end in time")
+        elif page:
+            if not result["ended"]:
+                problems.append(f"the game did not end ({result['error']})")
+        elif result["status"] != expected["status"]:
+            problems.append(f"exit status {result['status']}, where the console ends with "
+                            f"{expected['status']}; its standard error: {result['stderr']!r}")
+        if result is not None and result["stdout"] != expected["stdout"]:
+            problems.append(first_difference(expected["stdout"], result["stdout"]))
+        for problem in problems:
+            report.fail(f"{front_end}, {name}: {problem}")
+
+
+def sample(names, size):
+    """size names spread evenly over the sorted names, the first and the last among them."""
+    if size >= len(names):
+        return list(names)
+    if size <= 1:
+        return list(names[:size])
+    return [names[round(i * (len(names) - 1) / (size - 1))] for i in range(size)]
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Plays the same inputs on every front end.")
+    parser.add_argument("--linux", required=True, help="the Linux console game, the reference")
+    parser.add_argument("--site", required=True, help="the page's site folder (build/web/site)")
+    parser.add_argument("--windows", required=True,
+                        help="the Windows game's stand-in (build/windows/voidfarer-wine)")
+    parser.add_argument("--browser-sample", type=int, default=20,
+                        help="how many corpus inputs, and as many scripted games, play in "
+                        "Chromium (default 20)")
+    parser.add_argument("corpus", nargs="+", help="folders of inputs as the fuzz target reads them")
+    options = parser.parse_args()
+    jobs = int(os.environ.get("JOBS", os.cpu_count()))
+
+    scripts, corpus = script_games(), corpus_games(options.corpus)
+    games = {**scripts, **corpus}
+    every = list(games)
+    in_browser = (sample(sorted(scripts), options.browser_sample)
+                  + sample(sorted(corpus), options.browser_sample))
+
+    report = Report("the same inputs on every front end")
+    started = time.monotonic()
+    reference = run_everywhere(options.linux, games, every, jobs, TIME_LIMIT_SECONDS)
+    for name, result in reference.items():
+        if result is None:
+            report.fail(f"the console, {name}: the game did not end in time")
+    # Without the reference, nothing is compared.
+    if report.failures:
+        report.finish("")
+    print(f"the console: {len(every)} inputs in {time.monotonic() - started:.1f} s")
+
+    counts = {}
+    plays = [
+        ("the page under node", lambda: run_pages(options.site, games, every, jobs, False), True),
+        ("the page in Chromium", lambda: run_pages(options.site, games, in_browser, jobs, True),
+         True),
+        ("Windows under Wine", lambda: run_under_wine(options.windows, games, every, jobs),
+         False),
+    ]
+    for front_end, play_all, page in plays:
+        started = time.monotonic()
+        results = play_all()
+        counts[front_end] = len(results)
+        print(f"{front_end}: {len(results)} inputs in {time.monotonic() - started:.1f} s")
+        compare(report, front_end, reference, results, page)
+    report.finish(", ".join(f"{count} inputs on {front_end}" for front_end, count in counts.items())
+                  + " show what the console shows")
+
+
+if __name__ == "__main__":
+    main()
