@@ -198,11 +198,19 @@ test('with a soft keyboard up the page gives the game 8 lines and keeps the prom
 
 // Presses the mouse on the transcript's line that holds `text` and drags along its row.
 async function dragAlong(page, text) {
+  // The transcript's own scroll to its end, due a frame after the game wrote, comes first.
+  const settled = () => page.evaluate(() => new Promise((done) => {
+    requestAnimationFrame(() => requestAnimationFrame(done));
+  }));
+  await settled();
+  // Below the page's own lines a short window may show the transcript's end only.
+  await page.evaluate((wanted) => [...document.querySelectorAll('#transcript .line')]
+    .findLast((element) => element.textContent.includes(wanted))
+    .scrollIntoView({ block: 'center' }), text);
+  await settled();
   const row = await page.evaluate((wanted) => {
     const line = [...document.querySelectorAll('#transcript .line')]
       .findLast((element) => element.textContent.includes(wanted));
-    // Below the page's own lines a short window may show the transcript's end only.
-    line.scrollIntoView({ block: 'center' });
     const { left, top, height } = line.getBoundingClientRect();
     return { left, top, middle: top + height / 2 };
   }, text);
