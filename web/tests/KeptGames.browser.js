@@ -10,29 +10,12 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { openBrowser, openGame, serveSite } from './Browser.js';
 import { CLOCK, FROZEN_CLOCK, nativeOutput } from './NativeGame.js';
+import { answer, output, started } from './PagePlay.js';
 
 const site = process.env.VOIDFARER_SITE;
 // Some of these play at a phone's size, where the page's notices and files must still be had.
 const PHONE = { width: 390, height: 844, isMobile: true, hasTouch: true };
-const WAITING = /(\? |: |====)$/;
-const output = (page) => page.evaluate(() => window.voidfarer.output());
 const said = (page) => page.$eval('#notices', (notices) => notices.textContent);
-
-async function answer(page, line) {
-  const before = (await output(page)).length;
-  await page.type('#command', line);
-  await page.keyboard.press('Enter');
-  await page.waitForFunction((length, waiting) => {
-    const written = window.voidfarer.output();
-    return window.voidfarer.ended()
-      || (written.length > length && new RegExp(waiting).test(written));
-  }, {}, before, WAITING.source);
-}
-
-async function started(page) {
-  await page.waitForFunction(() => window.voidfarer?.output().endsWith('(y/n): '));
-  return page;
-}
 
 const restored = (page) => page.waitForFunction(() => window.voidfarer?.restored()
   && window.voidfarer.output().length > 0);

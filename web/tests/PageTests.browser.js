@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import { gunzipSync } from 'node:zlib';
 import { openBrowser, openGame } from './Browser.js';
 import { CLOCK, nativeOutput } from './NativeGame.js';
+import { answer, output, started, WAITING } from './PagePlay.js';
 
 const site = process.env.VOIDFARER_SITE;
 const shots = process.env.VOIDFARER_SHOTS;
@@ -17,26 +18,6 @@ const DESKTOP = { width: 1024, height: 768 };
 const PHONE = { width: 390, height: 844, isMobile: true, hasTouch: true };
 const PHONE_SIDEWAYS = { width: 844, height: 390, isMobile: true, hasTouch: true,
   isLandscape: true };
-// Every prompt the game waits at ends so.
-const WAITING = /(\? |: |====)$/;
-const output = (page) => page.evaluate(() => window.voidfarer.output());
-
-// Types a line into the page's field and waits for the game's answer.
-async function answer(page, line) {
-  const before = (await output(page)).length;
-  await page.type('#command', line);
-  await page.keyboard.press('Enter');
-  await page.waitForFunction((length, waiting) => {
-    const written = window.voidfarer.output();
-    return window.voidfarer.ended()
-      || (written.length > length && new RegExp(waiting).test(written));
-  }, {}, before, WAITING.source);
-}
-
-async function started(page) {
-  await page.waitForFunction(() => window.voidfarer.output().endsWith('(y/n): '));
-  return page;
-}
 
 // The bytes of each piece of input the page keeps for its one game, or null if it keeps none.
 const keptPieces = (page) => page.evaluate(() => {
