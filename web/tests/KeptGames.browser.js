@@ -226,6 +226,7 @@ test('the game\'s record, downloaded, is played again by the console game on the
   const played = await output(page);
   assert.equal(await page.$eval('#this-game .replay-command', (code) => code.textContent),
     `TZ=UTC faketime -f '${FROZEN_CLOCK}' voidfarer < voidfarer-galaxy-${CLOCK}.txt`);
+  await page.$eval('#this-game', (files) => { files.open = true; });
   await page.click('#this-game .download-record');
   const record = await files.file(`voidfarer-galaxy-${CLOCK}.txt`);
   assert.equal(record, typed(PATROL));
@@ -252,6 +253,7 @@ test('a game travels as a link: shown as played, offered to play afresh or on, a
   await page.evaluate(() => {
     delete Navigator.prototype.share;
   });
+  await page.$eval('#this-game', (files) => { files.open = true; });
   await page.click('#this-game .share-game');
   await page.waitForFunction(() => document.getElementById('notices').textContent
     .includes('copied'));

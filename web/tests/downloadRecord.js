@@ -41,6 +41,7 @@ try {
       await answered(length);
     }
   }, lines);
+  await page.$eval('#this-game', (files) => { files.open = true; });
   await page.click('#this-game .download-record');
   const name = `voidfarer-galaxy-${clock}.txt`;
   // The browser puts an empty file in the record's place first, and writes beside it.
