@@ -23,6 +23,12 @@ export async function answer(page, line) {
   }, {}, before, WAITING.source);
 }
 
+// Once the frames due have run: the transcript scrolls to its end a frame after the game wrote or
+// the page changed its size.
+export const settled = (page) => page.evaluate(() => new Promise((done) => {
+  requestAnimationFrame(() => requestAnimationFrame(done));
+}));
+
 // Past the instructions' question and the orders, to the first command.
 export async function toCommand(page) {
   await answer(page, 'n');

@@ -9,7 +9,8 @@ import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
 import { openBrowser, openGame } from './Browser.js';
 import { CLOCK, nativeOutput } from './NativeGame.js';
-import { answer, layout, output, shoot, started, toCommand, wrappedLines } from './PagePlay.js';
+import { answer, layout, output, settled, shoot, started, toCommand, wrappedLines } from
+  './PagePlay.js';
 
 const site = process.env.VOIDFARER_SITE;
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -42,6 +43,7 @@ async function scanned(viewport, { font = null, context = null } = {}) {
   }
   await toCommand(await started(page));
   await answer(page, 'srs');
+  await settled(page);
   return page;
 }
 
@@ -198,16 +200,13 @@ test('with a soft keyboard up the page gives the game 8 lines and keeps the prom
 
 // Presses the mouse on the transcript's line that holds `text` and drags along its row.
 async function dragAlong(page, text) {
-  // The transcript's own scroll to its end, due a frame after the game wrote, comes first.
-  const settled = () => page.evaluate(() => new Promise((done) => {
-    requestAnimationFrame(() => requestAnimationFrame(done));
-  }));
-  await settled();
+  // The transcript's own scroll to its end comes first.
+  await settled(page);
   // Below the page's own lines a short window may show the transcript's end only.
   await page.evaluate((wanted) => [...document.querySelectorAll('#transcript .line')]
     .findLast((element) => element.textContent.includes(wanted))
     .scrollIntoView({ block: 'center' }), text);
-  await settled();
+  await settled(page);
   const row = await page.evaluate((wanted) => {
     const line = [...document.querySelectorAll('#transcript .line')]
       .findLast((element) => element.textContent.includes(wanted));
