@@ -23,7 +23,7 @@ case "$format" in
 esac
 bash tools/dependencies.sh "$tools" >&2
 version=$(python3 tests/release/release_check.py version)
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(bash tools/source-date.sh)}
+export SOURCE_DATE_EPOCH=$(bash tools/source-date.sh)
 export TZ=UTC LC_ALL=C.UTF-8
 umask 022
 jobs=${JOBS:-$(getconf _NPROCESSORS_ONLN)}

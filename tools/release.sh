@@ -58,7 +58,6 @@ compare() {
 
 if [ "$*" = "--check-reproducible --quick" ]; then
   step "the source packages, built twice"
-  bash tools/dependencies.sh rpm >/dev/null
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   bash tools/package.sh source >/dev/null

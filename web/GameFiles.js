@@ -1,19 +1,18 @@
 // The game's own files, offered at any time and after the end: its record, which the console
 // replays under the frozen clock shown beside it; its transcript, as the player saw it; and a
 // link that carries it, shared where the browser can share and copied elsewhere.
-import { download, recordBytes, recordName, replayCommand, transcriptBytes,
-  transcriptName } from './GameRecord.js';
+import { downloadRecord, downloadTranscript, recordBytes, replayCommand, transcriptBytes }
+  from './GameRecord.js';
 import { encodeGame, gameLink } from './GameLink.js';
 
 // game: { clock, pieces(), output() }; say(text) tells the player what became of a share.
 export function offerGameFiles(box, game, say) {
   box.querySelector('.replay-command').textContent = replayCommand(game.clock);
   box.querySelector('.download-record').addEventListener('click', () => {
-    download(document, recordName(game.clock), recordBytes(game.pieces()));
+    downloadRecord(document, game.clock, game.pieces());
   });
   box.querySelector('.download-transcript').addEventListener('click', () => {
-    download(document, transcriptName(game.clock), transcriptBytes(game.output(),
-      game.pieces()));
+    downloadTranscript(document, game.clock, transcriptBytes(game.output(), game.pieces()));
   });
   box.querySelector('.share-game').addEventListener('click',
     () => shareGame(game.clock, game.pieces(), say));

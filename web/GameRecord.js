@@ -62,8 +62,7 @@ export function replayCommand(clock) {
 
 // Bytes as a file the browser downloads, under the given name.
 export function download(document, name, bytes) {
-  const blob = new Blob([bytesOf(bytes)],
-    { type: 'text/plain' });
+  const blob = new Blob([bytesOf(bytes)], { type: 'text/plain' });
   const link = document.createElement('a');
   link.href = URL.createObjectURL(blob);
   link.download = name;
@@ -71,4 +70,13 @@ export function download(document, name, bytes) {
   link.click();
   link.remove();
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+// A game's record, and its transcript, as the files the player downloads.
+export function downloadRecord(document, clock, pieces) {
+  download(document, recordName(clock), recordBytes(pieces));
+}
+
+export function downloadTranscript(document, clock, transcript) {
+  download(document, transcriptName(clock), transcript);
 }

@@ -1,6 +1,6 @@
 // The Games panel: the unfinished games kept in this browser, to resume, download or delete,
 // and the finished ones, to download, share or delete. Drawn each time it is opened.
-import { download, recordBytes, recordName, transcriptName } from './GameRecord.js';
+import { downloadRecord, downloadTranscript } from './GameRecord.js';
 import { shareGame } from './GameFiles.js';
 
 const when = (milliseconds) => new Date(milliseconds).toLocaleString();
@@ -35,8 +35,8 @@ export function offerGames(panel, games) {
     for (const journal of games.unfinished()) {
       const text = `Galaxy ${journal.clock}, unfinished, last played ${when(journal.played)}, `
         + typedCount(journal.pieces());
-      const save = button('Download', () => download(document, recordName(journal.clock),
-        recordBytes(journal.pieces())));
+      const save = button('Download', () => downloadRecord(document, journal.clock,
+        journal.pieces()));
       if (journal.id === games.current()) {
         entry(list, `${text} (this game)`, [save]);
         continue;
@@ -52,10 +52,8 @@ export function offerGames(panel, games) {
     for (const game of finished) {
       const item = entry(list, `Galaxy ${game.clock}, finished ${when(game.finished)}, `
         + typedCount(game.pieces), [
-        button('Download', () => download(document, recordName(game.clock),
-          recordBytes(game.pieces))),
-        button('Transcript', () => download(document, transcriptName(game.clock),
-          game.transcript)),
+        button('Download', () => downloadRecord(document, game.clock, game.pieces)),
+        button('Transcript', () => downloadTranscript(document, game.clock, game.transcript)),
         button('Share', () => shareGame(game.clock, game.pieces, games.say)),
         button('Delete', async () => {
           await store.remove(game.id);

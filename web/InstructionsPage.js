@@ -141,19 +141,20 @@ export function instructionsPage(text) {
         return `<pre>${escaped(block.lines.join('\n'))}</pre>`;
     }
   });
+  const shownTitle = escaped(title.replace(/\s+/g, ' '));
   return `<!doctype html>
 <html lang="en">
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<title>${escaped(title.replace(/\s+/g, ' '))}</title>
+<title>${shownTitle}</title>
 <link rel="icon" href="icon.svg" type="image/svg+xml">
 <style>${STYLE}</style>
 <script>${THEME}</script>
 </head>
 <body>
 <main>
-<h1>${escaped(title.replace(/\s+/g, ' '))}</h1>
+<h1>${shownTitle}</h1>
 ${notes.join('\n')}
 <p><a href="./">Play the game</a> &middot;
 <a href="instructions.txt" download="voidfarer.txt">These instructions as plain text</a></p>

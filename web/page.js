@@ -24,8 +24,8 @@ import { Notices } from './Notices.js';
 import { Updates } from './Updates.js';
 import { offerGameFiles } from './GameFiles.js';
 import { offerGames } from './GamesPanel.js';
-import { OutputDigest, digestOf, download, recordBytes, recordName, transcriptBytes,
-  transcriptName } from './GameRecord.js';
+import { OutputDigest, digestOf, downloadRecord, downloadTranscript, transcriptBytes }
+  from './GameRecord.js';
 import { decodeGame } from './GameLink.js';
 import { bytesOf, echoOfBytes, lineBytes } from './LineEntry.js';
 import { fitPage } from './PageScale.js';
@@ -271,12 +271,12 @@ function refuseChangedGame(changed) {
   halted = true;
   byId('command').disabled = true;
   const actions = [
-    { label: 'Download the game', act: () => download(document, recordName(changed.clock),
-      recordBytes(changed.pieces())) },
+    { label: 'Download the game', act: () => downloadRecord(document, changed.clock,
+      changed.pieces()) },
   ];
   if (changed.transcript !== null) {
-    actions.push({ label: 'Download its transcript', act: () => download(document,
-      transcriptName(changed.clock), changed.transcript) });
+    actions.push({ label: 'Download its transcript', act: () => downloadTranscript(document,
+      changed.clock, changed.transcript) });
   }
   actions.push({ label: 'Dismiss', act: () => {
     changed.forget();

@@ -24,10 +24,8 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/voidfarer.rc.in ${resources}/voidfarer.
 
 # The sizes Windows asks of a program's icon; the largest is kept as PNG inside the icon file.
 set(sizes 16 24 32 48 64)
-set(pngs "")
 set(draw "")
 foreach(size IN LISTS sizes ITEMS 256)
-  list(APPEND pngs ${resources}/icon-${size}.png)
   list(APPEND draw COMMAND ${VOIDFARER_RSVG_CONVERT} --width ${size} --height ${size}
     --output ${resources}/icon-${size}.png ${PROJECT_SOURCE_DIR}/web/icon.svg)
 endforeach()

@@ -25,7 +25,7 @@ import sys
 import tempfile
 import time
 
-from release_check import INSTRUCTIONS, SOURCE, Report, play, scripted_games
+from release_check import INSTRUCTIONS, SOURCE, Report, first_difference, play, scripted_games
 
 TIME_LIMIT_SECONDS = 30
 # Wine's start takes its time on top of the game's.
@@ -143,15 +143,6 @@ def run_pages(site, games, names, jobs, browser):
         for share in pool.map(play_share, shares):
             results.update(share)
     return results
-
-
-def first_difference(expected, shown):
-    expected_lines, shown_lines = expected.split(b"\n"), shown.split(b"\n")
-    for number, (wanted, seen) in enumerate(zip(expected_lines, shown_lines), 1):
-        if wanted != seen:
-            return f"line {number} reads {seen!r}, where the console's reads {wanted!r}"
-    return (f"it shows {len(shown_lines)} lines, the console {len(expected_lines)}; the first "
-            f"{min(len(shown_lines), len(expected_lines))} agree")
 
 
 def compare(report, front_end, reference, results, page):

@@ -21,27 +21,17 @@ import subprocess
 import tempfile
 import time
 
-from release_check import Report, play, scripted_games, unpack
+from release_check import SOURCE, Report, first_difference, play, scripted_games, unpack
 
 GAMES = ["release_first_patrol", "release_trip_to_a_starbase", "weapons_victory"]
 RECORDED = "release_first_patrol"
-DOWNLOAD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web", "tests",
-                        "downloadRecord.js")
+DOWNLOAD = os.path.join(SOURCE, "web", "tests", "downloadRecord.js")
 
 
 def unpacked_game(package, tree):
     """The game a package installs, unpacked into tree."""
     unpack(package, tree)
     return os.path.join(tree, "usr", "games" if package.endswith(".deb") else "bin", "voidfarer")
-
-
-def first_difference(expected, shown):
-    expected_lines, shown_lines = expected.split(b"\n"), shown.split(b"\n")
-    for number, (wanted, seen) in enumerate(zip(expected_lines, shown_lines), 1):
-        if wanted != seen:
-            return f"line {number} reads {seen!r}, not {wanted!r}"
-    return (f"it shows {len(shown_lines)} lines, not {len(expected_lines)}; the first "
-            f"{min(len(shown_lines), len(expected_lines))} agree")
 
 
 def play_once(report, name, build, executable, script):

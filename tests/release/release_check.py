@@ -57,6 +57,16 @@ def run(command, **options):
     return result
 
 
+def first_difference(expected, shown):
+    """Where a game's output first parts from the output it must show."""
+    expected_lines, shown_lines = expected.split(b"\n"), shown.split(b"\n")
+    for number, (wanted, seen) in enumerate(zip(expected_lines, shown_lines), 1):
+        if wanted != seen:
+            return f"line {number} reads {seen!r}, where it must read {wanted!r}"
+    return (f"it shows {len(shown_lines)} lines, where it must show {len(expected_lines)}; the "
+            f"first {min(len(shown_lines), len(expected_lines))} agree")
+
+
 def project_version():
     """The version every artifact carries, from the one place that gives it: CMake's project."""
     with open(os.path.join(SOURCE, "CMakeLists.txt"), encoding="utf-8") as lists:

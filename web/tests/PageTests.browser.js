@@ -9,10 +9,9 @@ import { join } from 'node:path';
 import { gunzipSync } from 'node:zlib';
 import { openBrowser, openGame } from './Browser.js';
 import { CLOCK, nativeOutput } from './NativeGame.js';
-import { answer, output, started, WAITING } from './PagePlay.js';
+import { answer, output, shoot, started, WAITING } from './PagePlay.js';
 
 const site = process.env.VOIDFARER_SITE;
-const shots = process.env.VOIDFARER_SHOTS;
 
 const DESKTOP = { width: 1024, height: 768 };
 const PHONE = { width: 390, height: 844, isMobile: true, hasTouch: true };
@@ -28,12 +27,6 @@ const keptPieces = (page) => page.evaluate(() => {
 
 const transcriptLines = (page) => page.$$eval('#transcript .line',
   (lines) => lines.map((line) => line.textContent));
-
-async function shoot(page, name) {
-  if (shots) {
-    await page.screenshot({ path: join(shots, name) });
-  }
-}
 
 let session;
 before(async () => {

@@ -10,10 +10,10 @@ import { readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { GameOutput } from '../GameOutput.js';
+import { bytesOf } from '../LineEntry.js';
 import { TypedInput } from '../TypedInput.js';
 
 const TIME_LIMIT_MS = 25000;
-const bytesOf = (text) => Uint8Array.from(text, (character) => character.charCodeAt(0) & 0xff);
 
 const args = process.argv.slice(2);
 const inBrowser = args[0] === '--browser';
