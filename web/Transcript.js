@@ -30,6 +30,12 @@ export class Transcript {
   #echoes = [];
   #scrollPending = false;
   #atEnd = true;
+  // Where the log was last seen scrolled to: the game's own scrolls only go forward, so a
+  // scroll back is the player's.
+  #lastTop = 0;
+  // A block laid out lazily keeps its old height until it comes into view; once there, it grows,
+  // and the end moves on with it.
+  #grown = new ResizeObserver(() => this.#scrollToEnd());
   // Told whether the log shows its latest line, each time that changes.
   onAtEnd = () => {};
 
@@ -40,9 +46,13 @@ export class Transcript {
     // A player who scrolls back to read stays there as the game writes, until they type or
     // jump to the latest line.
     log.addEventListener('scroll', () => {
-      if (!this.#scrollPending) {
-        this.#setAtEnd(log.scrollTop + log.clientHeight >= log.scrollHeight - 2);
+      const top = log.scrollTop;
+      if (top + log.clientHeight >= log.scrollHeight - 2) {
+        this.#setAtEnd(true);
+      } else if (top < this.#lastTop) {
+        this.#setAtEnd(false);
       }
+      this.#lastTop = top;
     });
   }
 
@@ -133,6 +143,7 @@ export class Transcript {
       this.#block = document.createElement('div');
       this.#block.className = 'lines';
       this.#log.append(this.#block);
+      this.#grown.observe(this.#block);
       this.#blockLines = 0;
     }
   }
@@ -178,7 +189,11 @@ export class Transcript {
     this.#scrollPending = true;
     requestAnimationFrame(() => {
       this.#scrollPending = false;
-      this.#log.scrollTop = this.#log.scrollHeight;
+      // The player may have scrolled back since this was asked.
+      if (this.#atEnd) {
+        this.#log.scrollTop = this.#log.scrollHeight;
+        this.#lastTop = this.#log.scrollTop;
+      }
     });
   }
 }

@@ -380,6 +380,24 @@ test('the small things: a notice\'s link, the title\'s frame, the end, the tab, 
       return log.scrollTop + log.clientHeight >= log.scrollHeight - 2;
     });
     assert.equal(await page.$eval('#latest', (button) => button.hidden), true);
+    // Scrolled back in the moment the game writes, before the transcript follows its end, the
+    // player stays back all the same.
+    const before = (await output(page)).length;
+    await page.evaluate(() => new Promise((done) => {
+      const log = document.getElementById('transcript');
+      new MutationObserver((changes, observer) => {
+        observer.disconnect();
+        log.scrollTop = 0;
+        done();
+      }).observe(log, { childList: true, subtree: true, characterData: true });
+      window.voidfarer.send('srs\n');
+    }));
+    await page.waitForFunction((length) => window.voidfarer.output().length > length
+      && window.voidfarer.output().endsWith('Command? '), {}, before);
+    await page.waitForSelector('#latest:not([hidden])');
+    await settled(page);
+    assert.equal(await page.$eval('#transcript', (log) => log.scrollTop), 0);
+    await page.tap('#latest');
 
     // Another galaxy's page names the kept game by a link.
     const other = await started(await openGame(session, { clock: CLOCK, context,
