@@ -5,7 +5,8 @@ import { downloadRecord, downloadTranscript, recordBytes, replayCommand, transcr
   from './GameRecord.js';
 import { encodeGame, gameLink } from './GameLink.js';
 
-// game: { clock, pieces(), output() }; say(text) tells the player what became of a share.
+// game: { clock, pieces(), output() }; say(text, actions, options), the notices' own, tells the
+// player what became of a share.
 export function offerGameFiles(box, game, say) {
   box.querySelector('.replay-command').textContent = replayCommand(game.clock);
   box.querySelector('.download-record').addEventListener('click', () => {
@@ -27,7 +28,7 @@ export async function shareGame(clock, pieces, say) {
       await navigator.share({ title: `Voidfarer, galaxy ${clock}`, url });
     } else {
       await navigator.clipboard.writeText(url);
-      say('The link to this game is copied: paste it to share the game.');
+      say('The link to this game is copied: paste it to share the game.', [], { passing: true });
     }
   } catch (error) {
     if (error?.name !== 'AbortError') {

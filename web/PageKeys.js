@@ -16,10 +16,10 @@ export function keepKeyboard(line, { away, touchKeys, send, ended, newGame }) {
   field.addEventListener('focus', () => {
     away.hidden = true;
   });
-  // Once the game is over, or the field is gone with the game that could not start, the
-  // keyboard has nothing to go back to.
+  // Once the game is over, played in another tab, or gone with the game that could not start,
+  // the keyboard has nothing to go back to.
   field.addEventListener('blur', () => {
-    away.hidden = ended() || field.offsetParent === null;
+    away.hidden = ended() || field.disabled || field.offsetParent === null;
   });
   document.addEventListener('click', (event) => {
     if (selection() === '' && !event.target.closest(CONTROLS)) {

@@ -44,12 +44,18 @@ export function textSizeControl({ smaller, larger }, storage, fit) {
 const THEME_COLOURS = { dark: '#101418', light: '#fbfbf8' };
 
 // The dark box is ticked for the dark theme; untouched, it follows the system's scheme.
+// The choice holds for the visit even where storage keeps nothing.
 export function themeSwitch(box, storage, root = document.documentElement) {
   const system = window.matchMedia('(prefers-color-scheme: dark)');
-  const chosen = () => (storage.getItem(THEME_KEY) in THEME_COLOURS
-    ? storage.getItem(THEME_KEY) : null);
+  let kept = null;
+  try {
+    kept = storage.getItem(THEME_KEY);
+  } catch {
+    // Not kept: the system's scheme until the player chooses.
+  }
+  let chosen = Object.hasOwn(THEME_COLOURS, kept) ? kept : null;
   const show = () => {
-    const theme = chosen() ?? (system.matches ? 'dark' : 'light');
+    const theme = chosen ?? (system.matches ? 'dark' : 'light');
     box.checked = theme === 'dark';
     root.dataset.theme = theme;
     document.querySelector('meta[name="theme-color"]')?.setAttribute('content',
@@ -57,7 +63,8 @@ export function themeSwitch(box, storage, root = document.documentElement) {
   };
   system.addEventListener('change', show);
   box.addEventListener('change', () => {
-    keep(storage, THEME_KEY, box.checked ? 'dark' : 'light');
+    chosen = box.checked ? 'dark' : 'light';
+    keep(storage, THEME_KEY, chosen);
     show();
   });
   show();

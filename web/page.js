@@ -48,7 +48,7 @@ window.voidfarer = {
 
 const byId = (id) => document.getElementById(id);
 const notices = new Notices(byId('notices'));
-const notice = (text, actions) => notices.say(text, actions);
+const notice = (text, actions, options) => notices.say(text, actions, options);
 const NOT_KEPT = 'The browser keeps no more of this game (it is too long, or storage is off): a '
   + 'reload would lose it.';
 
@@ -121,11 +121,22 @@ if (shown === null) {
   history.replaceState(null, '', galaxyLink(location, clock));
 }
 
+// The field and the keys type nothing while this tab does not play its game, and the page then
+// asks for no keyboard.
+const allowTyping = (allowed) => {
+  for (const control of [byId('command'), byId('send'),
+    ...byId('touch-keys').querySelectorAll('button')]) {
+    control.disabled = !allowed;
+  }
+  if (!allowed) {
+    byId('keyboard-away').hidden = true;
+  }
+};
 let halted = false;
 const stopHere = (text) => {
   halted = true;
   notice(text);
-  byId('command').disabled = true;
+  allowTyping(false);
 };
 // The game kept, taken from another tab if it is open there and the player says so.
 let journal = resumed ?? new Journal(shown === null ? storage : nowhere(false), { clock });
@@ -135,6 +146,7 @@ const lock = new GameLock(shown === null ? navigator.locks : null, journal.id, (
     + 'more of it.');
 });
 if (!await lock.take()) {
+  allowTyping(false);
   await new Promise((here) => {
     notice(`Your game in galaxy ${clock} is open in another tab.`, [{ label: 'Play here',
       act: async () => {
@@ -143,6 +155,7 @@ if (!await lock.take()) {
         return true;
       } }]);
   });
+  allowTyping(true);
   journal = Journal.byId(storage, journal.id);
   // Finished in the other tab meanwhile: the next kept game, or a new one.
   if (journal === null) {
@@ -194,6 +207,7 @@ let ended = false;
 let restoring = journal.pieces().length > 0 || shown !== null;
 let inputEnded = false;
 let atPrompt = () => {};
+let checkForUpdate = () => {};
 
 let warnedUnkept = kept.unkept;
 const warnIfUnkept = (keptNow) => {
@@ -234,7 +248,7 @@ function replayed() {
     journal.stop();
     refuseChangedGame(journal);
   } else {
-    notice('Your game is back where you left it.');
+    notice('Your game is back where you left it.', [], { passing: true });
   }
 }
 
@@ -249,12 +263,16 @@ const input = new TypedInput(() => {
   if (!halted && journal.pieces().length > 0 && !fromLink) {
     warnIfUnkept(journal.seen(seen(), BUILD));
   }
+  checkForUpdate();
   atPrompt();
 });
 
 function give(bytes, echoed) {
   if (inputEnded || halted || bytes === '') {
     return;
+  }
+  if (echoed) {
+    notices.playedOn();
   }
   warnIfUnkept(journal.record(output.length, bytes, echoed, seen(), BUILD));
   input.give(bytesOf(bytes));
@@ -269,7 +287,7 @@ function endInput() {
 
 function refuseChangedGame(changed) {
   halted = true;
-  byId('command').disabled = true;
+  allowTyping(false);
   const actions = [
     { label: 'Download the game', act: () => downloadRecord(document, changed.clock,
       changed.pieces()) },
@@ -463,6 +481,7 @@ const updates = new Updates((worker) => {
     atPrompt();
   }
 });
+checkForUpdate = () => updates.atPrompt();
 // The page's module waits for its link and its lock, so the page may be loaded already.
 if (document.readyState === 'complete') {
   updates.register(navigator.serviceWorker);

@@ -55,6 +55,11 @@ test('two tabs on one game never both write it: the second plays only when told,
   await second.waitForFunction(() => document.getElementById('notices').textContent
     .includes('open in another tab'));
   assert.equal(await second.evaluate(() => window.voidfarer.output()), '');
+  // Nothing can be typed in the waiting tab, to be sent once it plays.
+  const typing = (page) => page.$$eval('#command, #send, #touch-keys button',
+    (controls) => controls.filter((control) => !control.disabled).map((control) => control.id
+      || control.textContent));
+  assert.deepEqual(await typing(second), []);
   for (const line of ['com 0', 'dam', 'com 1']) {
     await answer(first, line);
   }
@@ -67,6 +72,10 @@ test('two tabs on one game never both write it: the second plays only when told,
   await first.waitForFunction(() => document.getElementById('notices').textContent
     .includes('now played in another tab'));
   assert.equal(await first.$eval('#command', (field) => field.disabled), true);
+  // The stopped tab says only that it has stopped: it asks for no keyboard.
+  assert.deepEqual(await typing(first), []);
+  assert.equal(await first.$eval('#keyboard-away', (away) => away.hidden), true);
+  assert.equal((await typing(second)).length > 0, true);
   assert.equal(await output(second), played);
   await answer(second, 'nav 1 0.25');
   // The first tab, typed into all the same, sends and keeps nothing.
@@ -180,6 +189,11 @@ test('a storage that fails: the game plays and says it is not kept, and only the
     assert.equal(await output(page), nativeOutput('n\n\nsrs\n').slice(0,
       (await output(page)).length), name);
     assert.match(await said(page), /not kept|keeps no more|loses it|would lose it/, name);
+    // The player's light or dark holds for the visit all the same.
+    const dark = await page.$eval('#dark', (box) => box.checked);
+    await page.$eval('#dark', (box) => box.click());
+    assert.deepEqual(await page.$eval('#dark', (box) => [box.checked,
+      document.documentElement.dataset.theme]), [!dark, dark ? 'light' : 'dark'], name);
     await page.reload();
     await started(page);
     assert.deepEqual(page.dialogs, ['beforeunload'], name);
@@ -258,6 +272,18 @@ test('a game travels as a link: shown as played, offered to play afresh or on, a
   await page.waitForFunction(() => document.getElementById('notices').textContent
     .includes('copied'));
   const finishedLink = await page.evaluate(() => navigator.clipboard.readText());
+  // Shared again and again, the page says so in one line, not one a share.
+  const copied = () => page.evaluateHandle(() => [...document.querySelectorAll('#notices p')]
+    .find((line) => line.textContent.includes('copied')));
+  for (let share = 2; share <= 4; share += 1) {
+    const last = await copied();
+    await page.click('#this-game .share-game');
+    await page.waitForFunction((line) => !line.isConnected && [...document
+      .querySelectorAll('#notices p')].some((shown) => shown.textContent.includes('copied')),
+    {}, last);
+  }
+  assert.equal(await page.$$eval('#notices p', (lines) => lines.filter((line) => line
+    .textContent.includes('copied')).length), 1);
   assert.match(finishedLink, new RegExp(`\\?galaxy=${CLOCK}&game=[A-Za-z0-9_-]+$`));
 
   // The player's own game, in progress in another galaxy, is kept through it all.
@@ -350,8 +376,8 @@ test('a new build waits, installed whole past the HTTP cache, until the player a
     writeFileSync(join(folder, 'index.html'), index.replace('<head>', `<head>\n  ${marker}`));
     const worker = readFileSync(join(folder, 'sw.js'), 'utf8');
     writeFileSync(join(folder, 'sw.js'), worker.replace("'voidfarer-", "'voidfarer-next-"));
-    await page.evaluate(() => navigator.serviceWorker.getRegistration()
-      .then((registration) => registration.update()));
+    // The tab, seen again, asks for a new build by itself.
+    await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
     await page.waitForFunction(() => document.getElementById('notices').textContent
       .includes('A new version is ready'));
     // Until the player says so, the page and its worker are the old build's.

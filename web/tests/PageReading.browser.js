@@ -321,6 +321,10 @@ test('light and dark follow the system and the switch, and pass axe-core; so do 
       schemes.push({ scheme, background,
         dark: await page.$eval('#dark', (box) => box.checked) });
       assert.equal(new Set(Object.values(await looks(page))).size, 6, scheme);
+      // What the player typed stands apart from the game's text, whose colour is near it.
+      const weights = await page.$eval('#transcript .typed', (typed) => [typed, typed.parentElement]
+        .map((element) => Number(getComputedStyle(element).fontWeight)));
+      assert.ok(weights[0] >= weights[1] + 300, `${scheme}: weights ${weights}`);
       if (scheme === 'light') {
         await shoot(page, 'light.png');
         // The switch wins over the system's scheme, and is kept.

@@ -327,6 +327,9 @@ test('a game survives a reload and a closed tab, as if nothing had happened', as
   for (const line of COMMANDS_AFTER) {
     await answer(page, line);
   }
+  // Once the player plays on, the word that the game is back has done its work.
+  assert.doesNotMatch(await page.$eval('#notices', (notices) => notices.textContent),
+    /back where you left/);
   const typed = ['n', '', ...COMMANDS_BEFORE, ...COMMANDS_AFTER].map((line) => `${line}\n`)
     .join('');
   // The console game, given the same lines and then the end of its input, wrote just that first.
