@@ -28,7 +28,9 @@ function entry(list, text, controls) {
 // FinishedGames, or of null), current() (this tab's game's identity), say(text) }.
 export function offerGames(panel, games) {
   const list = panel.querySelector('.games-list');
+  // Busy while drawn, since the finished games come from the browser's database.
   const draw = async () => {
+    list.setAttribute('aria-busy', 'true');
     const store = await games.finished;
     const finished = (await store?.list()) ?? [];
     list.replaceChildren();
@@ -64,6 +66,7 @@ export function offerGames(panel, games) {
     if (list.childElementCount === 0) {
       entry(list, 'No games are kept in this browser yet.', []);
     }
+    list.setAttribute('aria-busy', 'false');
   };
   panel.addEventListener('toggle', () => {
     if (panel.open) {

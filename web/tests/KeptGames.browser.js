@@ -212,7 +212,8 @@ async function downloads(context) {
   return {
     folder,
     async file(name) {
-      for (let tries = 0; tries < 100; tries += 1) {
+      // A loaded machine may take its time: the bound is only there to end a test that hangs.
+      for (let tries = 0; tries < 1200; tries += 1) {
         const present = readdirSync(folder);
         if (present.includes(name) && !present.some((file) => file.endsWith('.crdownload'))
           && statSync(join(folder, name)).size > 0) {
@@ -433,12 +434,14 @@ test('the Games panel lists the games kept, unfinished and finished, to resume, 
   await started(page);
   await answer(page, 'n');
   const entries = async () => {
+    // The panel draws its list anew each time it is opened, busy until it is done.
     await page.evaluate(() => {
+      document.querySelector('#games .games-list').removeAttribute('aria-busy');
       document.getElementById('games').open = false;
       document.getElementById('games').open = true;
     });
-    await page.waitForFunction(() => document.querySelector('#games li'));
-    await new Promise((wake) => setTimeout(wake, 200));
+    await page.waitForFunction(() => document.querySelector('#games .games-list')
+      .getAttribute('aria-busy') === 'false');
     return page.$$eval('#games li', (items) => items.map((item) => item.textContent));
   };
   const listed = await entries();

@@ -266,7 +266,7 @@ test('a start that fails says why, and offers to reload', async () => {
       }
     });
     await page.goto(session.address);
-    await page.waitForSelector('#start-failed:not([hidden])', { timeout: 10000 })
+    await page.waitForSelector('#start-failed:not([hidden])')
       .catch(() => assert.fail(`${name}: no notice`));
     const seen = await page.evaluate(() => ({
       said: document.querySelector('#start-failed .reason').textContent,

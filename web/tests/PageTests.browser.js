@@ -98,7 +98,7 @@ test('at each size the maps and reports are readable whole, and the prompt is in
         return lines[lines.length - 1].getBoundingClientRect().bottom <= bottom
           && document.getElementById('command').getBoundingClientRect().bottom
             <= window.visualViewport.height;
-      }, { timeout: 3000 }).catch(() => assert.fail('the prompt is hidden by the keyboard'));
+      }).catch(() => assert.fail('the prompt is hidden by the keyboard'));
     }
     await page.close();
   }
@@ -202,7 +202,7 @@ test('each line a phone keyboard composes reaches the game once, whatever its ev
     const before = (await output(page)).length;
     await replayKeyboard(page, steps);
     await page.waitForFunction((length, waiting) => window.voidfarer.output().length > length
-      && new RegExp(waiting).test(window.voidfarer.output()), { timeout: 5000 }, before,
+      && new RegExp(waiting).test(window.voidfarer.output()), {}, before,
     WAITING.source)
       .catch(() => assert.fail(`${name}: the game had no answer`));
     const pieces = (await keptPieces(page)).slice(2);

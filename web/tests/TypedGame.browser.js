@@ -7,11 +7,12 @@
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { openBrowser, openGame } from './Browser.js';
 import { CLOCK, frozenClock, nativeGame as findNativeGame, nativeOutput } from './NativeGame.js';
+import { WAITING } from './PagePlay.js';
 
 const site = process.env.VOIDFARER_SITE;
 const nativeGame = findNativeGame();
@@ -32,7 +33,8 @@ const ENDING = [
   { keys: ['x', 'x', 'x'], prompt: '====Press [Enter] to continue ====' },
   { keys: [], prompt: '' },
 ];
-const SETTLED_MS = 300;
+// How often a condition that only the console's side can tell is looked at again.
+const POLL_MS = 20;
 
 // The bytes the game reads from those keys, as the console's line editing gives them.
 function typedBytes(lines) {
@@ -53,17 +55,17 @@ const sleep = (ms) => new Promise((wake) => {
   setTimeout(wake, ms);
 });
 
-// Waits until what the probe reads has moved on from what it read before, ends with the prompt
-// and has stayed so for a while: the game waits for the next line.
-async function settle(probe, before, prompt) {
-  let last = null;
+// Waits until the game waits for its next line, as told by waiting(), and what the probe reads
+// has moved on from what it read before and ends with the prompt.
+async function settle(probe, before, prompt, waiting) {
   for (;;) {
-    const now = await probe();
-    if (now === last) {
-      return;
+    if (await waiting()) {
+      const now = await probe();
+      if (now !== before && now.trimEnd().endsWith(prompt)) {
+        return;
+      }
     }
-    last = now !== before && now.trimEnd().endsWith(prompt) ? now : null;
-    await sleep(SETTLED_MS);
+    await sleep(POLL_MS);
   }
 }
 
@@ -76,6 +78,12 @@ class PageGame {
 
   output() {
     return this.page.evaluate(() => window.voidfarer.output());
+  }
+
+  // The page's game ends its output with a prompt only when it waits for the player.
+  waiting() {
+    return this.page.evaluate((prompt) => window.voidfarer.ended()
+      || new RegExp(prompt).test(window.voidfarer.output()), WAITING.source);
   }
 
   // The last 24 lines of the transcript, as a console of 24 rows shows them.
@@ -96,7 +104,7 @@ class PageGame {
       }
       const before = await this.output();
       await this.page.keyboard.press('Enter');
-      await settle(() => this.output(), before, prompt);
+      await settle(() => this.output(), before, prompt, () => this.waiting());
     }
   }
 }
@@ -119,6 +127,20 @@ class TmuxGame {
     return screenLines(this.tmux('capture-pane', '-p').replace(/\n$/, ''));
   }
 
+  // The console game waits for a line once it is blocked reading its standard input, or has
+  // ended; tmux then shows all it wrote once the screen ends with the prompt.
+  waiting() {
+    const [pid, dead] = this.tmux('display', '-p', '#{pane_pid} #{pane_dead}').trim().split(' ');
+    if (dead === '1') {
+      return true;
+    }
+    try {
+      return readFileSync(`/proc/${pid}/syscall`, 'utf8').startsWith('0 0x0 ');
+    } catch {
+      return false;
+    }
+  }
+
   async typeLines(lines) {
     for (const { keys, prompt } of lines) {
       for (const key of keys) {
@@ -126,7 +148,7 @@ class TmuxGame {
       }
       const before = this.screen().join('\n');
       this.tmux('send-keys', 'Enter');
-      await settle(() => this.screen().join('\n'), before, prompt);
+      await settle(() => this.screen().join('\n'), before, prompt, () => this.waiting());
     }
   }
 
@@ -154,8 +176,8 @@ test('a game typed key by key plays as on the console, on the screen and in its 
     const page = await openGame(session, { clock: CLOCK });
     await page.setViewport({ width: 900, height: 640 });
     const game = new PageGame(page);
-    await settle(() => game.output(), '', '(y/n):');
-    await settle(() => consoleGame.screen().join('\n'), '', '(y/n):');
+    await settle(() => game.output(), '', '(y/n):', () => game.waiting());
+    await settle(() => consoleGame.screen().join('\n'), '', '(y/n):', () => consoleGame.waiting());
     await game.typeLines(IN_PROGRESS);
     await consoleGame.typeLines(IN_PROGRESS);
     assert.deepEqual(await game.screen(), consoleGame.screen());

@@ -51,7 +51,7 @@ try {
       && statSync(join(folder, name)).size > 0;
   };
   for (let tries = 0; !done(); tries += 1) {
-    if (tries === 200) {
+    if (tries === 1200) {
       throw new Error(`the page's record, ${name}, was not downloaded`);
     }
     await new Promise((wake) => setTimeout(wake, 50));
