@@ -5,11 +5,11 @@
 //
 // The header: a version byte (1), a flags byte (bit 0: the input ended after the record), the
 // record's length in 4 bytes and a CRC-32 in 4, over the version, the flags, the length, the
-// galaxy's second in 4 bytes and the record. A change of one character changes at most 24 bits
-// in a row of the header or of the galaxy, which a CRC-32 always finds; a change in the deflated
-// part changes the record as a whole, which the length and the CRC find but for one chance in
-// 2^32. Links made before the check carry the bare deflated record as game=RECORD, a name one
-// character cannot turn into play, and are read as they always were.
+// galaxy's second in 4 bytes and the record. One character changed in the header changes 6 bits
+// of it at most, one digit of the galaxy its 4 bytes: runs of bits that a CRC-32 always finds. A
+// change in the deflated part may change the record anywhere, which the length and the CRC find
+// but for one chance in 2^32. Links made before the check carry the bare deflated record as
+// game=RECORD, a name one character cannot turn into play, and are read as they always were.
 import { byteString, bytesOf } from './LineEntry.js';
 
 export const LARGEST_LINKED_GAME = 1 << 20;
