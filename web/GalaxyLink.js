@@ -3,8 +3,9 @@
 export const LARGEST_CLOCK = 2147483647;
 
 // The second named in the address, or the clock's; a name that is no second is reported, with
-// the range a galaxy must lie in.
-export function galaxyClock(search, now) {
+// the range a galaxy must lie in and what becomes of the game.
+export function galaxyClock(search, now,
+  instead = 'This game\'s galaxy comes from the clock instead.') {
   const fromClock = Math.floor(now / 1000);
   const named = new URLSearchParams(search).get('galaxy');
   if (named === null) {
@@ -16,7 +17,7 @@ export function galaxyClock(search, now) {
   return {
     clock: fromClock,
     problem: `The address names the galaxy "${named}", which is not one: a galaxy is a whole `
-      + `number from 0 to ${LARGEST_CLOCK}. This game's galaxy comes from the clock instead.`,
+      + `number from 0 to ${LARGEST_CLOCK}. ${instead}`,
   };
 }
 

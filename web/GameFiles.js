@@ -5,8 +5,8 @@ import { downloadRecord, downloadTranscript, recordBytes, replayCommand, transcr
   from './GameRecord.js';
 import { encodeGame, gameLink } from './GameLink.js';
 
-// game: { clock, pieces(), output() }; say(text, actions, options), the notices' own, tells the
-// player what became of a share.
+// game: { clock, pieces(), output(), inputEnded() }; say(text, actions, options), the notices'
+// own, tells the player what became of a share.
 export function offerGameFiles(box, game, say) {
   box.querySelector('.replay-command').textContent = replayCommand(game.clock);
   box.querySelector('.download-record').addEventListener('click', () => {
@@ -16,13 +16,15 @@ export function offerGameFiles(box, game, say) {
     downloadTranscript(document, game.clock, transcriptBytes(game.output(), game.pieces()));
   });
   box.querySelector('.share-game').addEventListener('click',
-    () => shareGame(game.clock, game.pieces(), say));
+    () => shareGame(game.clock, game.pieces(), game.inputEnded(), say));
   box.hidden = false;
 }
 
-// A game's link, given to the browser's own sharing where it has it, and copied elsewhere.
-export async function shareGame(clock, pieces, say) {
-  const url = gameLink(location, clock, await encodeGame(recordBytes(pieces)));
+// A game's link, given to the browser's own sharing where it has it, and copied elsewhere;
+// inputEnded: whether the game's input ended after these pieces.
+export async function shareGame(clock, pieces, inputEnded, say) {
+  const url = gameLink(location, clock,
+    await encodeGame(recordBytes(pieces), clock, inputEnded));
   try {
     if (navigator.share) {
       await navigator.share({ title: `Voidfarer, galaxy ${clock}`, url });

@@ -56,7 +56,8 @@ export function offerGames(panel, games) {
         + typedCount(game.pieces), [
         button('Download', () => downloadRecord(document, game.clock, game.pieces)),
         button('Transcript', () => downloadTranscript(document, game.clock, game.transcript)),
-        button('Share', () => shareGame(game.clock, game.pieces, games.say)),
+        button('Share', () => shareGame(game.clock, game.pieces, game.inputEnded === true,
+          games.say)),
         button('Delete', async () => {
           await store.remove(game.id);
           item.remove();

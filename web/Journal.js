@@ -240,7 +240,8 @@ const committed = (transaction) => new Promise((resolve, reject) => {
 const isFinished = (game) => isId(game?.id) && isCount(game.clock) && game.clock <= LARGEST_CLOCK
   && isCount(game.finished) && game.version === VERSION
   && piecesOf(game.pieces, checkOf(game.output)?.length ?? LARGEST_CLOCK) !== null
-  && (game.transcript === '' || isBytes(game.transcript));
+  && (game.transcript === '' || isBytes(game.transcript))
+  && (game.inputEnded === undefined || typeof game.inputEnded === 'boolean');
 
 export class FinishedGames {
   #database;
@@ -262,9 +263,10 @@ export class FinishedGames {
     }
   }
 
-  // Keeps a finished game (a Journal, and its transcript as seen); resolves to the count of
-  // older games dropped to make room, or null if it could not be kept at all.
-  async add(journal, transcript) {
+  // Keeps a finished game (a Journal, its transcript as seen, and whether it ended by the end of
+  // its input); resolves to the count of older games dropped to make room, or null if it could
+  // not be kept at all.
+  async add(journal, transcript, inputEnded = false) {
     const game = {
       version: VERSION,
       id: journal.id,
@@ -274,6 +276,7 @@ export class FinishedGames {
       output: journal.check && [journal.check.length, journal.check.digest],
       pieces: journal.pieces().map(({ at, bytes, echoed }) => [at, bytes, echoed ? 1 : 0]),
       transcript,
+      inputEnded,
     };
     let dropped = 0;
     const older = (await this.list()).reverse();
@@ -300,7 +303,7 @@ export class FinishedGames {
   }
 
   // The finished games kept, the last finished first: { id, clock, build, finished, pieces,
-  // transcript }. A game that cannot be read is left out.
+  // transcript, inputEnded }. A game that cannot be read is left out.
   async list() {
     try {
       const transaction = this.#database.transaction(FINISHED, 'readonly');

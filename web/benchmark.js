@@ -118,7 +118,7 @@ try {
   await long.evaluateOnNewDocument((milliseconds) => {
     Date.now = () => milliseconds;
   }, CLOCK * 1000);
-  await long.goto(gameLink(new URL(session.address), CLOCK, await encodeGame(record)));
+  await long.goto(gameLink(new URL(session.address), CLOCK, await encodeGame(record, CLOCK)));
   await long.waitForFunction(() => window.voidfarer.restored(), { timeout: 120000 });
   await long.$$eval('#notices button', (buttons) => buttons
     .find((button) => button.textContent === 'Play on from here').click());
@@ -163,7 +163,7 @@ try {
     `nav ${course()} ${next(10000) / 1000}`, `tor ${course()}`, 'srs', 'lrs', 'dam',
     `com ${next(6)}`][next(9)])];
   const link = gameLink(new URL('https://example.org/voidfarer/'), CLOCK,
-    await encodeGame(varied.map((line) => `${line}\n`).join('')));
+    await encodeGame(varied.map((line) => `${line}\n`).join(''), CLOCK));
   console.log(`the link of a ${KEPT_COMMANDS}-command game of varied orders: ${link.length} bytes`);
 } finally {
   await session.close();

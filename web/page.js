@@ -26,7 +26,7 @@ import { offerGameFiles } from './GameFiles.js';
 import { offerGames } from './GamesPanel.js';
 import { OutputDigest, digestOf, downloadRecord, downloadTranscript, transcriptBytes }
   from './GameRecord.js';
-import { decodeGame } from './GameLink.js';
+import { WITHOUT_GALAXY, carriesGame, linkedGame } from './GameLink.js';
 import { bytesOf, echoOfBytes, lineBytes } from './LineEntry.js';
 import { fitPage } from './PageScale.js';
 import { textSizeControl, themeSwitch } from './PageLooks.js';
@@ -73,13 +73,14 @@ try {
 }
 
 const query = new URLSearchParams(location.search);
-const named = galaxyClock(location.search, Date.now());
+// A link that carries a game shows it; a damaged one, or one whose galaxy is none, is said to
+// be, and a new game begins.
+const carried = carriesGame(query);
+const named = galaxyClock(location.search, Date.now(), carried ? WITHOUT_GALAXY : undefined);
 if (named.problem) {
   notice(named.problem);
 }
-// A link that carries a game shows it; a damaged one is said to be, and a new game begins.
-const linked = query.has('game') && named.problem === null
-  ? await decodeGame(query.get('game')) : null;
+const linked = carried && named.problem === null ? await linkedGame(query, named.clock) : null;
 if (linked?.problem) {
   notice(linked.problem);
 }
@@ -106,7 +107,7 @@ if (kept.dropped > 0) {
 // that galaxy, if any; the Games panel's Resume, the game it names; New game, or a link to a
 // game, none.
 const chosen = query.get('resume');
-const resumed = query.has('game') || query.has('new') ? null : kept.games.find((game) => (
+const resumed = carried || query.has('new') ? null : kept.games.find((game) => (
   chosen !== null ? game.id === chosen
     : !query.has('galaxy') || named.problem !== null || named.clock === game.clock)) ?? null;
 const clock = resumed ? resumed.clock : named.clock;
@@ -257,6 +258,11 @@ const input = new TypedInput(() => {
     queueMicrotask(giveLinkedLine);
     return;
   }
+  // A game whose input ended after its record ends so again.
+  if (restoring && linked?.inputEnded && !inputEnded) {
+    queueMicrotask(endInput);
+    return;
+  }
   if (restoring) {
     replayed();
   }
@@ -307,7 +313,7 @@ function refuseChangedGame(changed) {
 
 // A finished game goes to the finished games, and then no longer waits to be resumed.
 async function keepFinished(finished, seenText) {
-  const dropped = await (await finishedGames)?.add(finished, seenText);
+  const dropped = await (await finishedGames)?.add(finished, seenText, inputEnded);
   if (dropped > 0) {
     notice(`To make room for this game, the ${dropped} oldest finished games are no longer `
       + 'kept.');
@@ -369,7 +375,7 @@ game = {
 };
 
 offerGameFiles(byId('this-game'), { clock, pieces: () => journal.pieces(),
-  output: () => output.text() }, notice);
+  output: () => output.text(), inputEnded: () => inputEnded }, notice);
 const finishedGames = shown === null ? FinishedGames.open(window.indexedDB)
   : Promise.resolve(null);
 offerGames(byId('games'), { unfinished: () => Journal.kept(storage).games,

@@ -285,7 +285,7 @@ test('a game travels as a link: shown as played, offered to play afresh or on, a
   }
   assert.equal(await page.$$eval('#notices p', (lines) => lines.filter((line) => line
     .textContent.includes('copied')).length), 1);
-  assert.match(finishedLink, new RegExp(`\\?galaxy=${CLOCK}&game=[A-Za-z0-9_-]+$`));
+  assert.match(finishedLink, new RegExp(`\\?galaxy=${CLOCK}&play=[A-Za-z0-9_-]+$`));
 
   // The player's own game, in progress in another galaxy, is kept through it all.
   const own = await started(await openGame(session, { clock: CLOCK + 86400, context,
@@ -310,7 +310,7 @@ test('a game travels as a link: shown as played, offered to play afresh or on, a
   // An unfinished game is played on only when the player says so, and then kept.
   const unfinished = await page.evaluate(async (bytes) => {
     const { encodeGame, gameLink } = await import('./GameLink.js');
-    return gameLink(location, 1767225629, await encodeGame(bytes));
+    return gameLink(location, 1767225629, await encodeGame(bytes, 1767225629));
   }, typed(PATROL.slice(0, 5)));
   const onward = await openGame(session, { clock: CLOCK, context,
     query: unfinished.slice(session.address.length) });
@@ -331,14 +331,83 @@ test('a game travels as a link: shown as played, offered to play afresh or on, a
   assert.equal(onwardGame.pieces.map(([, bytes]) => bytes).join(''),
     typed([...PATROL.slice(0, 5), 'srs']));
 
-  // A damaged link is said to be, and a new game begins; the games kept stay as they were.
+  // A damaged link, one changed in one character and one whose galaxy is none are said to be,
+  // each in one notice, and a new game begins; the games kept stay as they were.
   const kept = () => onward.evaluate(() => Object.entries(localStorage)
     .filter(([name]) => name.startsWith('voidfarer.game.')).sort());
   const keptBefore = await kept();
-  const damaged = await started(await openGame(session, { clock: CLOCK, context,
-    query: `?galaxy=${CLOCK}&game=AAAA` }));
-  assert.match(await said(damaged), /damaged/);
-  assert.deepEqual(await kept(), keptBefore);
+  const game = new URL(finishedLink).searchParams.get('play');
+  const middle = Math.floor(game.length / 2);
+  const alphabet = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_';
+  const changed = game.slice(0, middle) + alphabet[(alphabet.indexOf(game[middle]) + 1) % 64]
+    + game.slice(middle + 1);
+  const refused = [
+    { query: `?galaxy=${CLOCK}&game=AAAA`, says: /damaged/ },
+    { query: `?galaxy=${CLOCK}&play=${changed}`, says: /damaged/ },
+    { query: `?galaxy=${CLOCK + 1}&play=${game}`, says: /damaged/ },
+    { query: `?galaxy=${CLOCK}x&play=${game}`, says: new RegExp(`^The address names the galaxy `
+      + `"${CLOCK}x", which is not one: .* Without it, the game in this link cannot be shown: a `
+      + 'new game begins, in a galaxy from the clock\\.$') },
+  ];
+  for (const { query, says } of refused) {
+    const page = await openGame(session, { clock: CLOCK, context, query });
+    // A new game's first question, or a game from the link.
+    await page.waitForFunction(() => window.voidfarer.output().endsWith('(y/n): ')
+      || document.getElementById('notices').textContent.includes('from a link'));
+    const told = await page.$$eval('#notices p', (lines) => lines
+      .map((line) => line.textContent).filter((text) => /link/.test(text)));
+    assert.equal(told.length, 1, `${query}: ${told.join(' | ')}`);
+    assert.match(told[0], says, query);
+    assert.match(await output(page), /\(y\/n\): $/, query);
+    assert.deepEqual(await kept(), keptBefore, query);
+    await page.close();
+  }
+  await context.close();
+});
+
+test('a game ended by the end of its input comes back from its link as ended, shared after its '
+  + 'end or from the Games panel', async () => {
+  const context = await session.browser.createBrowserContext();
+  await context.overridePermissions(session.address, ['clipboard-read', 'clipboard-write',
+    'clipboard-sanitized-write']);
+  const page = await started(await openGame(session, { clock: CLOCK, context }));
+  const lines = ['n', '', 'she 2000', 'srs', 'nav 3 0.125'];
+  for (const line of lines) {
+    await answer(page, line);
+  }
+  await page.evaluate(() => window.voidfarer.close());
+  await page.waitForFunction(() => window.voidfarer.ended());
+  const played = await output(page);
+  assert.equal(played, nativeOutput(typed(lines)));
+  await page.evaluate(() => {
+    delete Navigator.prototype.share;
+  });
+  const copied = async (share) => {
+    await page.evaluate(() => navigator.clipboard.writeText(''));
+    await share();
+    await page.waitForFunction(async () => (await navigator.clipboard.readText()) !== '');
+    return page.evaluate(() => navigator.clipboard.readText());
+  };
+  await page.$eval('#this-game', (files) => { files.open = true; });
+  const shared = await copied(() => page.click('#this-game .share-game'));
+  // Once kept with the finished games, the game is shared from the Games panel too.
+  await page.waitForFunction(() => !Object.keys(localStorage)
+    .some((name) => name.startsWith('voidfarer.game.')));
+  await page.$eval('#games', (panel) => { panel.open = true; });
+  await page.waitForFunction((galaxy) => [...document.querySelectorAll('#games li')]
+    .some((item) => item.textContent.startsWith(`Galaxy ${galaxy}, finished`)), {}, CLOCK);
+  const listed = await copied(() => page.$$eval('#games li button', (buttons) => buttons
+    .find((button) => button.textContent === 'Share').click()));
+  assert.equal(listed, shared);
+
+  const shown = await openGame(session, { clock: CLOCK + 7, context,
+    query: shared.slice(session.address.length) });
+  await shown.waitForFunction(() => document.getElementById('notices').textContent
+    .includes('from a link'));
+  assert.match(await said(shown), new RegExp(`This is a finished game in galaxy ${CLOCK}, `
+    + 'from a link\\. Play this galaxy yourself'));
+  assert.equal(await shown.evaluate(() => window.voidfarer.ended()), true);
+  assert.equal(await output(shown), played);
   await context.close();
 });
 
