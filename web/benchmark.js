@@ -1,13 +1,17 @@
 // Measures what a player waits for and downloads: the whole site as a static host sends it
-// gzipped, the time from navigation to the first prompt on the screen (with an empty cache each
-// time), the time from navigation to the restored screen of a kept game of 600 commands, Enter
-// to paint at the first command and at the 600th, the restored screen of a kept game of 3,000
-// commands beside the console game's own time on them, and the link of a 600-command game of
-// varied orders.
+// gzipped; the time from navigation to the first prompt on the screen, with an empty cache each
+// time, on a fast connection and on a phone's (150 ms latency, 1.6 Mb/s down, 750 kb/s up),
+// beside that connection's floor (the bytes the page fetched before its prompt at its speed, and
+// two latencies: the page, then one wave of its files); the requests of a first visit, until
+// the service worker has the site; the time from navigation to the restored screen of a kept
+// game of 600 commands, Enter to paint at the first command and at the 600th, the restored
+// screen of a kept game of 3,000 commands beside the console game's own time on them, and the
+// link of a 600-command game of varied orders. The site is served as a static host serves it,
+// each file's gzipped copy to a browser that accepts one.
 //   node benchmark.js SITE [RUNS]
 // The console game is build/release/voidfarer, or the one VOIDFARER_NATIVE_GAME names.
 import { spawnSync } from 'node:child_process';
-import { readdirSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { openBrowser } from './tests/Browser.js';
@@ -20,10 +24,15 @@ const kilobytes = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const COMMANDS = ['srs', 'lrs', 'com 0', 'dam', 'com 1', 'she 100'];
 const KEPT_COMMANDS = 600;
 const LONG_RECORD = 3000;
+const PROMPT_RUNS = 10;
+// A phone's network as page-speed audits take it: latency in ms, throughputs in bits a second.
+const PHONE = { latency: 150, down: 1.6e6, up: 750e3 };
 const median = (times) => [...times].sort((a, b) => a - b)[Math.floor(times.length / 2)];
 
+// The site's files, as the build lists them.
+const served = Object.values(JSON.parse(readFileSync(join(site, 'files.json'), 'utf8')));
 let total = 0;
-for (const name of readdirSync(site).filter((file) => !file.endsWith('.gz')).sort()) {
+for (const name of [...served, 'files.json'].sort()) {
   const bytes = readFileSync(join(site, name));
   const gzipped = gzipSync(bytes, { level: 9 }).length;
   total += gzipped;
@@ -38,27 +47,78 @@ function summary(what, times) {
     + `fastest ${times[0].toFixed(0)} ms, slowest ${times[times.length - 1].toFixed(0)} ms`);
 }
 
-const session = await openBrowser(site);
+// The first prompt of a page in a fresh context, after navigation, and the bytes its requests
+// that had finished by then took on the wire, on the given network or on none.
+async function firstPrompt(session, network) {
+  const context = await session.browser.createBrowserContext();
+  const page = await context.newPage();
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  if (network) {
+    await cdp.send('Network.emulateNetworkConditions', { offline: false,
+      latency: network.latency, downloadThroughput: network.down / 8,
+      uploadThroughput: network.up / 8 });
+  }
+  let navigated = null;
+  const finished = [];
+  cdp.on('Network.requestWillBeSent', ({ timestamp }) => {
+    navigated ??= timestamp;
+  });
+  cdp.on('Network.loadingFinished', ({ timestamp, encodedDataLength }) => {
+    finished.push({ timestamp, encodedDataLength });
+  });
+  // The moment the prompt's text is on the screen, from the start of the page's navigation.
+  await page.evaluateOnNewDocument(() => {
+    const watch = setInterval(() => {
+      if (document.getElementById('transcript')?.textContent.includes('(y/n):')) {
+        window.firstPromptMs = performance.now();
+        clearInterval(watch);
+      }
+    }, 1);
+  });
+  await page.goto(session.address);
+  await page.waitForFunction(() => window.firstPromptMs !== undefined);
+  const milliseconds = await page.evaluate(() => window.firstPromptMs);
+  const bytes = finished.filter(({ timestamp }) => timestamp <= navigated + milliseconds / 1000)
+    .reduce((sum, { encodedDataLength }) => sum + encodedDataLength, 0);
+  await context.close();
+  return { milliseconds, bytes };
+}
+
+const session = await openBrowser(site, { gzip: true });
 try {
-  const firstPrompt = [];
+  const fast = [];
   for (let run = 0; run < Number(runs); run += 1) {
+    fast.push((await firstPrompt(session, null)).milliseconds);
+  }
+  summary('first prompt after navigation, on a fast connection', fast);
+  const phone = [];
+  for (let run = 0; run < PROMPT_RUNS; run += 1) {
+    phone.push(await firstPrompt(session, PHONE));
+  }
+  summary(`first prompt after navigation, on a phone's network (${PHONE.latency} ms, `
+    + `${PHONE.down / 1e6} Mb/s down, ${PHONE.up / 1e3} kb/s up)`,
+  phone.map(({ milliseconds }) => milliseconds));
+  const bytes = median(phone.map((run) => run.bytes));
+  const floor = (bytes * 8 / PHONE.down) * 1000 + 2 * PHONE.latency;
+  console.log(`its floor: ${kilobytes(bytes)} fetched before the prompt at ${PHONE.down / 1e6} `
+    + `Mb/s, and two latencies: ${floor.toFixed(0)} ms; the median prompt is `
+    + `${(median(phone.map(({ milliseconds }) => milliseconds)) / floor).toFixed(2)}x the floor`);
+
+  // A first visit: the page, then the service worker that keeps the whole site.
+  {
+    const before = session.asked.length;
     const context = await session.browser.createBrowserContext();
     const page = await context.newPage();
-    // The moment the prompt's text is on the screen, from the start of the page's navigation.
-    await page.evaluateOnNewDocument(() => {
-      const watch = setInterval(() => {
-        if (document.getElementById('transcript')?.textContent.includes('(y/n):')) {
-          window.firstPromptMs = performance.now();
-          clearInterval(watch);
-        }
-      }, 1);
-    });
     await page.goto(session.address);
-    await page.waitForFunction(() => window.firstPromptMs !== undefined);
-    firstPrompt.push(await page.evaluate(() => window.firstPromptMs));
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const asked = session.asked.slice(before);
+    const twice = new Set(asked.filter((path, index) => asked.indexOf(path) !== index));
+    console.log(`a first visit: ${asked.length} requests for ${new Set(asked).size} files, `
+      + `${twice.size} of them asked more than once${twice.size ? ` (${[...twice].join(' ')})`
+        : ''}`);
     await context.close();
   }
-  summary('first prompt after navigation', firstPrompt);
 
   // A kept game of 600 commands, typed into the page's line one after the other.
   const context = await session.browser.createBrowserContext();

@@ -13,7 +13,7 @@
 // in place of its own ({"voidfarer.doc": "text"}; null takes a file away).
 import startVoidfarer from './voidfarer.js';
 import { fail, gameStarted } from './StartFailure.js';
-import { BUILD } from './version.js';
+import { BUILD, WASM } from './version.js';
 import { GameOutput } from './GameOutput.js';
 import { TypedInput } from './TypedInput.js';
 import { Transcript } from './Transcript.js';
@@ -442,6 +442,8 @@ for (const [call, bytes] of early) {
 performance.mark('voidfarer-start');
 startVoidfarer({
   galaxyClock: clock,
+  // The game's one file to find is its wasm, named after its contents.
+  locateFile: () => WASM,
   preRun: [replaceFiles],
   stdin: () => null,
   stdout: (byte) => {

@@ -26,25 +26,56 @@ function findChromium() {
 
 // Python's own static server, the one tools/web.sh serves with, on a free port of 127.0.0.1. It
 // stops when its standard input closes, so that it never outlives these tests, however they end.
-const SERVER = `import functools, http.server, sys, threading
-server = http.server.ThreadingHTTPServer(('127.0.0.1', 0),
-    functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1]))
+// With gzip, it sends a file's gzipped copy to a browser that accepts one, as a static host does;
+// and it tells each path it is asked for.
+const SERVER = `import functools, http.server, os, sys, threading
+class Site(http.server.SimpleHTTPRequestHandler):
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, 'index.html')
+        if sys.argv[2] == 'gzip' and 'gzip' in self.headers.get('Accept-Encoding', '') \\
+                and os.path.isfile(path + '.gz') and not self.path.endswith('.gz'):
+            file = open(path + '.gz', 'rb')
+            self.send_response(200)
+            self.send_header('Content-Type', self.guess_type(path))
+            self.send_header('Content-Encoding', 'gzip')
+            self.send_header('Vary', 'Accept-Encoding')
+            self.send_header('Content-Length', str(os.fstat(file.fileno()).st_size))
+            self.send_header('Last-Modified', self.date_time_string(os.fstat(file.fileno()).st_mtime))
+            self.end_headers()
+            return file
+        return super().send_head()
+    def log_request(self, code='-', size='-'):
+        with told:
+            print('asked', self.path, flush=True)
+told = threading.Lock()
+server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Site, directory=sys.argv[1]))
 print(server.server_address[1], flush=True)
 threading.Thread(target=server.serve_forever, daemon=True).start()
 sys.stdin.read()`;
 
-export async function serveSite(folder) {
-  const server = spawn('python3', ['-c', SERVER, folder], { stdio: ['pipe', 'pipe', 'ignore'] });
-  for await (const line of createInterface({ input: server.stdout })) {
-    if (/^[0-9]+$/.test(line)) {
-      return { server: { close: () => server.stdin.end() }, address: `http://127.0.0.1:${line}/` };
-    }
-  }
-  throw new Error(`Python's http.server could not serve ${folder}`);
+// The server, its address, and the paths it has been asked for so far, in order.
+export async function serveSite(folder, { gzip = false } = {}) {
+  const server = spawn('python3', ['-c', SERVER, folder, gzip ? 'gzip' : 'plain'],
+    { stdio: ['pipe', 'pipe', 'ignore'] });
+  const asked = [];
+  const lines = createInterface({ input: server.stdout });
+  const address = await new Promise((resolve, reject) => {
+    lines.on('line', (line) => {
+      if (/^[0-9]+$/.test(line)) {
+        resolve(`http://127.0.0.1:${line}/`);
+      } else if (line.startsWith('asked ')) {
+        asked.push(line.slice('asked '.length));
+      }
+    });
+    lines.on('close', () => reject(new Error(`Python's http.server could not serve ${folder}`)));
+  });
+  return { server: { close: () => server.stdin.end() }, address, asked };
 }
 
 // The browser quiet on a closed network, in a fresh profile.
-export async function openBrowser(site) {
+export async function openBrowser(site, { gzip = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'voidfarer-chromium-'));
   const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -53,12 +84,13 @@ export async function openBrowser(site) {
   if (process.getuid?.() === 0) {
     flags.push('--no-sandbox');
   }
-  const { server, address } = await serveSite(site);
+  const { server, address, asked } = await serveSite(site, { gzip });
   const browser = await puppeteer.launch({ executablePath: findChromium(), args: flags,
     headless: true, defaultViewport: null });
   return {
     browser,
     address,
+    asked,
     async close() {
       await browser.close();
       server.close();

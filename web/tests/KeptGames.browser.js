@@ -11,6 +11,7 @@ import { join } from 'node:path';
 import { openBrowser, openGame, serveSite } from './Browser.js';
 import { CLOCK, FROZEN_CLOCK, nativeOutput } from './NativeGame.js';
 import { answer, output, started } from './PagePlay.js';
+import { encodeGame, gameLink } from '../GameLink.js';
 
 const site = process.env.VOIDFARER_SITE;
 // Some of these play at a phone's size, where the page's notices and files must still be had.
@@ -308,10 +309,8 @@ test('a game travels as a link: shown as played, offered to play afresh or on, a
   await shown.close();
 
   // An unfinished game is played on only when the player says so, and then kept.
-  const unfinished = await page.evaluate(async (bytes) => {
-    const { encodeGame, gameLink } = await import('./GameLink.js');
-    return gameLink(location, 1767225629, await encodeGame(bytes, 1767225629));
-  }, typed(PATROL.slice(0, 5)));
+  const unfinished = gameLink(new URL(session.address), 1767225629,
+    await encodeGame(typed(PATROL.slice(0, 5)), 1767225629));
   const onward = await openGame(session, { clock: CLOCK, context,
     query: unfinished.slice(session.address.length) });
   await restored(onward);

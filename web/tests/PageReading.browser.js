@@ -248,11 +248,17 @@ test('a drag selects what it covers, and keys typed after a copy go to the game'
 });
 
 test('a start that fails says why, and offers to reload', async () => {
+  const served = JSON.parse(readFileSync(join(site, 'files.json'), 'utf8'));
+  const asked = (request, file) => request.url().endsWith(`/${served[file]}`);
   const ways = [
-    { name: 'the game\'s program not downloaded', shot: 'failed-start.png',
-      answer: (request) => request.url().endsWith('/voidfarer.js') && request.abort() },
+    { name: 'the game\'s script not downloaded', shot: 'failed-start.png',
+      answer: (request) => asked(request, 'voidfarer.js') && request.abort() },
+    { name: 'the page\'s script not downloaded',
+      answer: (request) => asked(request, 'page.js') && request.abort() },
+    { name: 'the game\'s program not downloaded',
+      answer: (request) => asked(request, 'voidfarer.wasm') && request.abort() },
     { name: 'the game\'s program not compiled',
-      answer: (request) => request.url().endsWith('/voidfarer.wasm') && request.respond({
+      answer: (request) => asked(request, 'voidfarer.wasm') && request.respond({
         status: 200, contentType: 'application/wasm', body: 'no program' }) },
   ];
   for (const { name, shot, answer: blocked } of ways) {

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gunzipSync } from 'node:zlib';
-import { openBrowser, openGame } from './Browser.js';
+import { openBrowser, openGame, serveSite } from './Browser.js';
 import { CLOCK, nativeOutput } from './NativeGame.js';
 import { answer, output, shoot, started, WAITING } from './PagePlay.js';
 
@@ -553,11 +553,45 @@ test('once visited, the page loads and plays with the network off', async () => 
   await context.close();
 });
 
-test('every file of the site has its gzipped copy beside it', () => {
-  const files = readdirSync(site).filter((name) => !name.endsWith('.gz'));
-  assert.ok(files.includes('voidfarer.wasm') && files.includes('sw.js'));
-  for (const name of files) {
-    assert.deepEqual(gunzipSync(readFileSync(join(site, `${name}.gz`))),
-      readFileSync(join(site, name)), name);
+test('a first visit asks for each file once, and for the page once more, past the HTTP cache, '
+  + 'for the service worker', async () => {
+  const listed = JSON.parse(readFileSync(join(site, 'files.json'), 'utf8'));
+  // The worker keeps index.html as the page's own address, and files.json is for tools.
+  const expected = ['/', '/', ...Object.values(listed).filter((name) => name !== 'index.html')
+    .map((name) => `/${name}`)].sort();
+  const { server, address, asked } = await serveSite(site, { gzip: true });
+  const context = await session.browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(address);
+    await started(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    // The server tells of each request once it has answered it, a moment later.
+    while (asked.length < expected.length) {
+      await new Promise((resolve) => {
+        setTimeout(resolve, 10);
+      });
+    }
+    assert.deepEqual([...asked].sort(), expected);
+  } finally {
+    await context.close();
+    server.close();
   }
+});
+
+// A phone on a metered network downloads all of it once, for the service worker.
+const SITE_LIMIT = 160 * 1024;
+test('the site is the files it lists, each with its gzipped copy beside it, and within '
+  + `${SITE_LIMIT / 1024} KB gzipped`, () => {
+  const files = readdirSync(site).filter((name) => !name.endsWith('.gz'));
+  const listed = JSON.parse(readFileSync(join(site, 'files.json'), 'utf8'));
+  assert.deepEqual(files.sort(), [...Object.values(listed), 'files.json'].sort());
+  assert.match(listed['voidfarer.wasm'], /^voidfarer\.[0-9a-f]{8}\.wasm$/);
+  let weight = 0;
+  for (const name of files) {
+    const gzipped = readFileSync(join(site, `${name}.gz`));
+    assert.deepEqual(gunzipSync(gzipped), readFileSync(join(site, name)), name);
+    weight += gzipped.length;
+  }
+  assert.ok(weight <= SITE_LIMIT, `the site is ${weight} bytes gzipped`);
 });

@@ -1,6 +1,6 @@
 // Plays many games through the page's game module, each from a fresh start, and says what each
-// wrote: in node, the very voidfarer.js and voidfarer.wasm the site serves, or with --browser,
-// each game in a page of its own in headless Chromium.
+// wrote: in node, the very voidfarer.js and voidfarer.wasm the site serves (under the names its
+// files.json gives), or with --browser, each game in a page of its own in headless Chromium.
 //   node playGames.js [--browser] SITE < GAMES > RESULTS
 // GAMES is a JSON array of {name, clock, input, doc}: the galaxy's second, the bytes of standard
 // input in base64, and the instructions file's text as a string of bytes, or null for none.
@@ -32,9 +32,11 @@ function report(name, ended, written, error = null) {
 // The page's own start (page.js), without the page around it: its input and output keepers,
 // its instructions file put in place before the game runs, its clock.
 async function playInNode() {
-  const { default: startVoidfarer } = await import(pathToFileURL(join(site, 'voidfarer.js')));
+  const served = JSON.parse(readFileSync(join(site, 'files.json'), 'utf8'));
+  const { default: startVoidfarer } = await import(pathToFileURL(join(site,
+    served['voidfarer.js'])));
   // Compiled once; each game gets a fresh instance of its own, as each page load does.
-  const compiled = await WebAssembly.compile(readFileSync(join(site, 'voidfarer.wasm')));
+  const compiled = await WebAssembly.compile(readFileSync(join(site, served['voidfarer.wasm'])));
   for (const { name, clock, input, doc } of games) {
     const output = new GameOutput(() => {});
     const errors = [];
