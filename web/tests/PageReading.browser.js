@@ -18,9 +18,11 @@ const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.mi
 const PHONE = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
 const KEYBOARD_UP = { width: 844, height: 190, isMobile: true, hasTouch: true,
   isLandscape: true };
-// A 1280 by 800 screen at 100, 200 and 300 % zoom: the same screen in fewer, larger CSS pixels.
+// A 1280 by 800 screen at 100, 150, 200 and 300 % zoom: the same screen in fewer, larger CSS
+// pixels.
 const ZOOMS = [
   { zoom: 100, viewport: { width: 1280, height: 800 } },
+  { zoom: 150, viewport: { width: 853, height: 533, deviceScaleFactor: 1.5 } },
   { zoom: 200, viewport: { width: 640, height: 400, deviceScaleFactor: 2 } },
   { zoom: 300, viewport: { width: 427, height: 267, deviceScaleFactor: 3 } },
 ];
@@ -47,6 +49,21 @@ async function scanned(viewport, { font = null, context = null } = {}) {
   return page;
 }
 
+// The rows of the instructions' page the game waits at, from its first line of text after the
+// answer to the last page to its prompt, that the transcript does not show whole.
+const pageOutOfView = (page) => page.evaluate(() => {
+  const transcript = document.getElementById('transcript');
+  const lines = [...transcript.querySelectorAll('.line')];
+  const asked = lines.findLastIndex((line, index) => index < lines.length - 1
+    && /====$|\(y\/n\): /.test(line.textContent));
+  const first = lines.findIndex((line, index) => index > asked && line.textContent !== '');
+  const { top, bottom } = transcript.getBoundingClientRect();
+  return lines.slice(first).filter((line) => {
+    const box = line.getBoundingClientRect();
+    return box.top < top - 0.5 || box.bottom > bottom + 0.5;
+  }).map((line) => line.textContent);
+});
+
 test('zoom and the browser\'s font size enlarge the text, and the maps stay whole', async () => {
   const drawn = {};
   for (const { zoom, viewport } of ZOOMS) {
@@ -55,15 +72,31 @@ test('zoom and the browser\'s font size enlarge the text, and the maps stay whol
     drawn[zoom] = seen.drawn;
     assert.equal(seen.mapsFit, true, `${zoom} %`);
     assert.deepEqual(await wrappedLines(page, 56), [], `${zoom} %`);
+    if (zoom === 100) {
+      // The game's terminal of 80 by 24, at 16 px or more.
+      assert.ok(seen.lines >= 24 && seen.font >= 16,
+        `${seen.lines} lines of ${seen.font} px at 100 %`);
+    }
     if (zoom === 200) {
       await shoot(page, 'zoom-200.png');
     }
     await page.close();
   }
-  for (const zoom of [200, 300]) {
-    assert.ok(drawn[zoom] >= 1.5 * drawn[100],
+  for (const [zoom, grown] of [[150, 1.3], [200, 1.5], [300, 1.5]]) {
+    assert.ok(drawn[zoom] >= grown * drawn[100],
       `${zoom} %: a cell of ${drawn[zoom]} device px, ${drawn[100]} at 100 %`);
   }
+  // The instructions' pages show whole, each from its first line to its prompt.
+  const reading = await started(await openGame(session, { clock: CLOCK,
+    viewport: ZOOMS[0].viewport }));
+  await answer(reading, 'y');
+  for (let read = 0; read < 4; read += 1) {
+    await settled(reading);
+    assert.match(await output(reading), /continue ====$/);
+    assert.deepEqual(await pageOutOfView(reading), [], `page ${read + 1}`);
+    await answer(reading, '');
+  }
+  await reading.close();
   // A browser font of 24 px, where the maps leave room, gives larger text than one of 16.
   const desktop = { width: 1024, height: 768 };
   const usual = await layout(await scanned(desktop));
