@@ -33,11 +33,18 @@ print(server.server_address[1], flush=True)
 threading.Thread(target=server.serve_forever, daemon=True).start()
 sys.stdin.read()`;
 
+// close() resolves once the server's process is gone, and its port with it.
 export async function serveSite(folder) {
   const server = spawn('python3', ['-c', SERVER, folder], { stdio: ['pipe', 'pipe', 'ignore'] });
+  const exited = new Promise((resolve) => {
+    server.once('exit', resolve);
+  });
   for await (const line of createInterface({ input: server.stdout })) {
     if (/^[0-9]+$/.test(line)) {
-      return { server: { close: () => server.stdin.end() }, address: `http://127.0.0.1:${line}/` };
+      return { server: { close: () => {
+        server.stdin.end();
+        return exited;
+      } }, address: `http://127.0.0.1:${line}/` };
     }
   }
   throw new Error(`Python's http.server could not serve ${folder}`);
@@ -68,9 +75,10 @@ export async function openBrowser(site) {
 }
 
 // A page that plays on the given clock, in seconds, with the given files in place of its own,
-// in a browser context of its own (its own storage) unless it is given one.
+// in a browser context of its own (its own storage) unless it is given one, from the session's
+// server or the address given.
 export async function openGame(session, { clock, files = {}, query = '', context = null,
-  viewport = null }) {
+  viewport = null, address = session.address }) {
   const page = await (context ?? await session.browser.createBrowserContext()).newPage();
   if (viewport) {
     await page.setViewport(viewport);
@@ -85,6 +93,6 @@ export async function openGame(session, { clock, files = {}, query = '', context
     Date.now = () => milliseconds;
     window.voidfarerFiles = replaced;
   }, clock * 1000, files);
-  await page.goto(session.address + query);
+  await page.goto(address + query);
   return page;
 }

@@ -5,9 +5,10 @@
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
+import { connect } from 'node:net';
 import { join } from 'node:path';
 import { gunzipSync } from 'node:zlib';
-import { openBrowser, openGame } from './Browser.js';
+import { openBrowser, openGame, serveSite } from './Browser.js';
 import { CLOCK, nativeOutput } from './NativeGame.js';
 import { answer, output, shoot, started, WAITING } from './PagePlay.js';
 
@@ -534,20 +535,38 @@ test('opened as a file, the page says to serve it and how', async () => {
   await context.close();
 });
 
-test('once visited, the page loads and plays with the network off', async () => {
+// The server itself stops: a browser's offline switch leaves the worker's own fetch its network.
+test('once visited, the page loads and plays with the server gone', async () => {
+  const { server, address } = await serveSite(site);
   const context = await session.browser.createBrowserContext();
-  const page = await started(await openGame(session, { clock: CLOCK, context }));
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-  });
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  await page.setOfflineMode(true);
-  await page.reload();
-  await started(page);
-  await answer(page, 'n');
-  await answer(page, '');
-  assert.match(await output(page), /Command\? $/);
-  await context.close();
+  let stopped = false;
+  try {
+    const page = await started(await openGame(session, { clock: CLOCK, context, address }));
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await server.close();
+    stopped = true;
+    const refused = await new Promise((resolve) => {
+      const socket = connect(Number(new URL(address).port), '127.0.0.1');
+      socket.once('connect', () => {
+        socket.destroy();
+        resolve(null);
+      });
+      socket.once('error', (error) => resolve(error.code));
+    });
+    assert.equal(refused, 'ECONNREFUSED');
+    // The reload asks for the page with its galaxy in the query, as a player's reload does.
+    assert.equal(new URL(page.url()).search, `?galaxy=${CLOCK}`);
+    await page.reload();
+    await started(page);
+    await answer(page, 'n');
+    await answer(page, '');
+    assert.match(await output(page), /Command\? $/);
+  } finally {
+    await context.close();
+    if (!stopped) {
+      await server.close();
+    }
+  }
 });
 
 test('every file of the site has its gzipped copy beside it', () => {
