@@ -349,7 +349,14 @@ test('a new build waits, installed whole past the HTTP cache, until the player a
     const index = readFileSync(join(folder, 'index.html'), 'utf8');
     writeFileSync(join(folder, 'index.html'), index.replace('<head>', `<head>\n  ${marker}`));
     const worker = readFileSync(join(folder, 'sw.js'), 'utf8');
-    writeFileSync(join(folder, 'sw.js'), worker.replace("'voidfarer-", "'voidfarer-next-"));
+    const next = worker.replace('${OWN}', '${OWN}next-');
+    assert.notEqual(next, worker);
+    writeFileSync(join(folder, 'sw.js'), next);
+    // Another site's cache on this origin, and one that an earlier build named for no folder.
+    await page.evaluate(async () => {
+      await (await caches.open('other-app-v1')).put('other', new Response('theirs'));
+      await caches.open('voidfarer-0123456789abcdef');
+    });
     await page.evaluate(() => navigator.serviceWorker.getRegistration()
       .then((registration) => registration.update()));
     await page.waitForFunction(() => document.getElementById('notices').textContent
@@ -365,13 +372,17 @@ test('a new build waits, installed whole past the HTTP cache, until the player a
     assert.equal(await output(page), played);
     assert.equal(await page.evaluate(
       () => document.querySelector('meta[name="voidfarer-build"]') !== null), true);
-    const cached = await page.evaluate(async () => {
+    const cached = await page.evaluate(async (own) => {
       const names = await caches.keys();
-      const cache = await caches.open(names[0]);
-      return { names, page: await (await cache.match('./')).text() };
-    });
-    assert.equal(cached.names.length, 1);
-    assert.match(cached.names[0], /^voidfarer-next-/);
+      const cache = await caches.open(names.find((name) => name.startsWith(own)));
+      return { names: names.map((name) => (name.startsWith(own) ? 'own' : name)).sort(),
+        build: (await caches.keys()).find((name) => name.startsWith(own)).slice(own.length),
+        page: await (await cache.match('./')).text(),
+        other: await (await (await caches.open('other-app-v1')).match('other')).text() };
+    }, `voidfarer ${address} `);
+    assert.deepEqual(cached.names, ['other-app-v1', 'own']);
+    assert.match(cached.build, /^next-[0-9a-f]{16}$/);
+    assert.equal(cached.other, 'theirs');
     assert.ok(cached.page.includes(marker));
     await answer(page, 'lrs');
     assert.match(await output(page), /Long Range Scan/);
@@ -379,6 +390,36 @@ test('a new build waits, installed whole past the HTTP cache, until the player a
     await context.close();
     server.close();
     rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test('two copies of the site in two folders of one origin, and another site there, keep their '
+  + 'caches', async () => {
+  const root = mkdtempSync(join(tmpdir(), 'voidfarer-sites-'));
+  for (const name of ['a', 'b']) {
+    cpSync(site, join(root, name), { recursive: true });
+  }
+  const { server, address } = await serveSite(root);
+  const context = await session.browser.createBrowserContext();
+  try {
+    // The server's listing of the folders stands for another site of the origin.
+    const page = await context.newPage();
+    await page.goto(address);
+    await page.evaluate(async () => {
+      await (await caches.open('other-app-v1')).put('other', new Response('theirs'));
+    });
+    for (const name of ['a', 'b']) {
+      await page.goto(`${address}${name}/`);
+      await started(page);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    }
+    const names = await page.evaluate(() => caches.keys());
+    assert.deepEqual(names.map((name) => name.replace(/ [0-9a-f]{16}$/, ' build')).sort(),
+      ['other-app-v1', `voidfarer ${address}a/ build`, `voidfarer ${address}b/ build`]);
+  } finally {
+    await context.close();
+    server.close();
+    rmSync(root, { recursive: true, force: true });
   }
 });
 
