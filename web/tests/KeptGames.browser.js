@@ -187,6 +187,30 @@ test('a storage that fails: the game plays and says it is not kept, and only the
   }
 });
 
+// The first patrol of the README, then resigning.
+const PATROL = ['n', '', 'she 2000', 'nav 3 0.125', 'dam', 'y', 'tor 5', 'srs', 'xxx', ''];
+
+test('a finished game the browser refuses to keep is said not to be, and its files are still '
+  + 'offered', async () => {
+  const context = await session.browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    IDBObjectStore.prototype.put = () => {
+      throw new DOMException('refused', 'DataCloneError');
+    };
+  });
+  await page.goto(`${session.address}?galaxy=${CLOCK}`);
+  await started(page);
+  for (const line of PATROL) {
+    await answer(page, line);
+  }
+  await page.waitForFunction(() => document.getElementById('notices').textContent
+    .includes('could not be kept'));
+  assert.doesNotMatch(await said(page), /no longer kept/);
+  assert.equal(await page.$eval('#this-game', (files) => files.hidden), false);
+  await context.close();
+});
+
 // Lets the context's downloads land in a folder, and waits for the one named. The browser puts
 // an empty file in its place first and writes beside it, so a download is done once it has
 // bytes and nothing is being written.
@@ -211,8 +235,6 @@ async function downloads(context) {
   };
 }
 
-// The first patrol of the README, then resigning.
-const PATROL = ['n', '', 'she 2000', 'nav 3 0.125', 'dam', 'y', 'tor 5', 'srs', 'xxx', ''];
 
 test('the game\'s record, downloaded, is played again by the console game on the frozen clock '
   + 'it names, byte for byte; its transcript is what the player saw', async () => {
