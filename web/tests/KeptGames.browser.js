@@ -337,6 +337,72 @@ test('a game travels as a link: shown as played, offered to play afresh or on, a
   await context.close();
 });
 
+// The clipboards the engines give a page, each set up in the page before its share: every one
+// copies the link or shows it, and either way it is the game's.
+const CLIPBOARDS = [
+  { name: 'the clipboard as Chromium has it', copied: true, setUp: () => {} },
+  // WebKit copies only within the click itself: the click's permission does not last across
+  // the page's own awaits.
+  { name: 'a clipboard that copies only within the click', copied: true, setUp: () => {
+    let clicking = false;
+    window.addEventListener('click', () => {
+      clicking = true;
+    }, true);
+    window.addEventListener('click', () => {
+      clicking = false;
+    });
+    for (const name of ['write', 'writeText']) {
+      const copy = navigator.clipboard[name].bind(navigator.clipboard);
+      navigator.clipboard[name] = (...what) => (clicking ? copy(...what)
+        : Promise.reject(new DOMException('not in a click', 'NotAllowedError')));
+    }
+  } },
+  { name: 'a clipboard of text alone', copied: true, setUp: () => {
+    delete window.ClipboardItem;
+  } },
+  { name: 'a clipboard that copies nothing', copied: false, setUp: () => {
+    for (const name of ['write', 'writeText']) {
+      navigator.clipboard[name] = () => Promise.reject(new DOMException('no', 'NotAllowedError'));
+    }
+  } },
+];
+
+test('Share copies the game\'s link, whatever clipboard the engine gives, or shows it',
+  async () => {
+  const context = await session.browser.createBrowserContext();
+  await context.overridePermissions(session.address, ['clipboard-read', 'clipboard-write',
+    'clipboard-sanitized-write']);
+  for (const [index, { name, copied, setUp }] of CLIPBOARDS.entries()) {
+    const page = await started(await openGame(session, { clock: CLOCK, context,
+      query: '?new' }));
+    const lines = ['n', '', `she ${1000 + index}`];
+    for (const line of lines) {
+      await answer(page, line);
+    }
+    await page.evaluate(() => {
+      delete Navigator.prototype.share;
+    });
+    await page.evaluate(setUp);
+    await page.$eval('#this-game', (files) => { files.open = true; });
+    await page.click('#this-game .share-game');
+    await page.waitForFunction(() => /copied|here it is/.test(document.getElementById('notices')
+      .textContent)).catch(async () => assert.fail(`${name}: ${await said(page)}`));
+    const notice = await said(page);
+    assert.equal(/is copied/.test(notice), copied, `${name}: ${notice}`);
+    const link = copied ? await page.evaluate(() => navigator.clipboard.readText())
+      : notice.match(/here it is: (\S+)/)[1];
+    const shared = new URL(link);
+    assert.equal(shared.searchParams.get('galaxy'), String(CLOCK), name);
+    const record = await page.evaluate(async (game) => {
+      const { decodeGame } = await import('./GameLink.js');
+      return decodeGame(game);
+    }, shared.searchParams.get('game'));
+    assert.deepEqual(record, { bytes: typed(lines) }, name);
+    await page.close();
+  }
+  await context.close();
+});
+
 // The site as a host serves it with old file dates: a browser's HTTP cache then keeps its
 // files for long without asking.
 const OLD = new Date('2001-01-01T00:00:00Z');
