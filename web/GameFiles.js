@@ -23,18 +23,33 @@ export function offerGameFiles(box, game, say) {
 // A game's link, given to the browser's own sharing where it has it, and copied elsewhere;
 // inputEnded: whether the game's input ended after these pieces.
 export async function shareGame(clock, pieces, inputEnded, say) {
-  const url = gameLink(location, clock,
-    await encodeGame(recordBytes(pieces), clock, inputEnded));
+  const link = encodeGame(recordBytes(pieces), clock, inputEnded)
+    .then((encoded) => gameLink(location, clock, encoded));
   try {
     if (navigator.share) {
-      await navigator.share({ title: `Voidfarer, galaxy ${clock}`, url });
+      await navigator.share({ title: `Voidfarer, galaxy ${clock}`, url: await link });
     } else {
-      await navigator.clipboard.writeText(url);
+      await copy(link);
       say('The link to this game is copied: paste it to share the game.', [], { passing: true });
     }
   } catch (error) {
     if (error?.name !== 'AbortError') {
-      say(`The browser would not share or copy the link; here it is: ${url}`);
+      say(`The browser would not share or copy the link; here it is: ${await link}`);
     }
   }
+}
+
+// Some engines copy only within the click itself, not after the link's encoding is awaited: the
+// copy starts at once, with the link to come, where the clipboard takes a promise.
+async function copy(link) {
+  if (typeof ClipboardItem === 'function' && navigator.clipboard.write) {
+    try {
+      await navigator.clipboard.write([new ClipboardItem({
+        'text/plain': link.then((url) => new Blob([url], { type: 'text/plain' })) })]);
+      return;
+    } catch {
+      // A clipboard of text alone, perhaps.
+    }
+  }
+  await navigator.clipboard.writeText(await link);
 }

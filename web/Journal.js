@@ -231,9 +231,10 @@ const done = (request) => new Promise((resolve, reject) => {
   request.onsuccess = () => resolve(request.result);
   request.onerror = () => reject(request.error);
 });
+// A request's failure reaches its transaction before the transaction's own error is set.
 const committed = (transaction) => new Promise((resolve, reject) => {
   transaction.oncomplete = () => resolve();
-  transaction.onerror = () => reject(transaction.error);
+  transaction.onerror = (event) => reject(event?.target?.error ?? transaction.error);
   transaction.onabort = () => reject(transaction.error ?? new Error('aborted'));
 });
 
@@ -264,8 +265,9 @@ export class FinishedGames {
   }
 
   // Keeps a finished game (a Journal, its transcript as seen, and whether it ended by the end of
-  // its input); resolves to the count of older games dropped to make room, or null if it could
-  // not be kept at all.
+  // its input); resolves to { kept, dropped }: whether it is kept, and the count of older games
+  // dropped for it. They go past the number kept, or when the browser has no more room; any
+  // other failure keeps them all, not this one.
   async add(journal, transcript, inputEnded = false) {
     const game = {
       version: VERSION,
@@ -286,10 +288,10 @@ export class FinishedGames {
         transaction.objectStore(FINISHED).put(game);
         await committed(transaction);
         break;
-      } catch {
+      } catch (error) {
         // The browser has no more room: the oldest finished game goes, and this one tries again.
-        if (older.length === 0) {
-          return null;
+        if (error?.name !== 'QuotaExceededError' || older.length === 0) {
+          return { kept: false, dropped };
         }
         await this.remove(older.shift().id);
         dropped += 1;
@@ -299,7 +301,7 @@ export class FinishedGames {
       await this.remove(old.id);
       dropped += 1;
     }
-    return dropped;
+    return { kept: true, dropped };
   }
 
   // The finished games kept, the last finished first: { id, clock, build, finished, pieces,

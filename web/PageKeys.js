@@ -10,6 +10,42 @@ const PRESSED = 'a, button, input, summary, label';
 
 const selection = () => String(window.getSelection() ?? '');
 
+// End of input ends the game for good, and its touch key sits beside Clear: on an empty line it
+// asks first, with Cancel at hand for Enter and Escape, so that a stray tap loses nothing.
+// Ctrl-D, typed on purpose as at a console, never asks.
+function askToEnd(end, after) {
+  const question = document.createElement('dialog');
+  question.id = 'end-question';
+  const text = document.createElement('p');
+  text.textContent = 'End the game? Your game ends here, as end of input ends it at a console.';
+  const answers = document.createElement('form');
+  answers.method = 'dialog';
+  const choice = (label, value) => {
+    const button = document.createElement('button');
+    button.textContent = label;
+    button.value = value;
+    return button;
+  };
+  const cancel = choice('Cancel', 'cancel');
+  const confirm = choice('End the game', 'end');
+  cancel.autofocus = true;
+  answers.append(cancel, ' ', confirm);
+  question.append(text, answers);
+  question.addEventListener('close', () => {
+    question.remove();
+    if (question.returnValue === 'end') {
+      end();
+    }
+    after();
+  });
+  document.body.append(question);
+  // Given back the focus by the dialog itself, the field would take no typing in Chromium; it is
+  // given back by the page instead.
+  document.activeElement?.blur();
+  question.showModal();
+  cancel.focus();
+}
+
 export function keepKeyboard(line, { away, touchKeys, send, ended, newGame }) {
   const { field } = line;
   const giveBack = () => field.focus({ preventScroll: true });
@@ -43,11 +79,13 @@ export function keepKeyboard(line, { away, touchKeys, send, ended, newGame }) {
       giveBack();
     }
   });
+  // action() returns false when it has put the keyboard elsewhere itself.
   const press = (button, action) => {
     button.addEventListener('pointerdown', (event) => event.preventDefault());
     button.addEventListener('click', () => {
-      action();
-      giveBack();
+      if (action() !== false) {
+        giveBack();
+      }
     });
   };
   for (const key of touchKeys.querySelectorAll('button')) {
@@ -56,9 +94,13 @@ export function keepKeyboard(line, { away, touchKeys, send, ended, newGame }) {
         line.putWord(key.dataset.word);
       } else if (key.dataset.key === 'clear') {
         line.clear();
-      } else {
+      } else if (field.value !== '') {
         line.endOfInput();
+      } else {
+        askToEnd(() => line.endOfInput(), giveBack);
+        return false;
       }
+      return true;
     });
   }
   press(send, () => line.sendLine());

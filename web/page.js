@@ -313,10 +313,14 @@ function refuseChangedGame(changed) {
 
 // A finished game goes to the finished games, and then no longer waits to be resumed.
 async function keepFinished(finished, seenText) {
-  const dropped = await (await finishedGames)?.add(finished, seenText, inputEnded);
+  const { kept, dropped } = await (await finishedGames)?.add(finished, seenText, inputEnded)
+    ?? { kept: false, dropped: 0 };
   if (dropped > 0) {
     notice(`To make room for this game, the ${dropped} oldest finished games are no longer `
       + 'kept.');
+  }
+  if (!kept) {
+    notice('This finished game could not be kept in this browser: download it now to keep it.');
   }
   finished.forget();
 }

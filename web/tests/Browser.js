@@ -55,10 +55,14 @@ print(server.server_address[1], flush=True)
 threading.Thread(target=server.serve_forever, daemon=True).start()
 sys.stdin.read()`;
 
-// The server, its address, and the paths it has been asked for so far, in order.
+// The server, its address, and the paths it has been asked for so far, in order; close()
+// resolves once the server's process is gone, and its port with it.
 export async function serveSite(folder, { gzip = false } = {}) {
   const server = spawn('python3', ['-c', SERVER, folder, gzip ? 'gzip' : 'plain'],
     { stdio: ['pipe', 'pipe', 'ignore'] });
+  const exited = new Promise((resolve) => {
+    server.once('exit', resolve);
+  });
   const asked = [];
   const lines = createInterface({ input: server.stdout });
   const address = await new Promise((resolve, reject) => {
@@ -71,7 +75,11 @@ export async function serveSite(folder, { gzip = false } = {}) {
     });
     lines.on('close', () => reject(new Error(`Python's http.server could not serve ${folder}`)));
   });
-  return { server: { close: () => server.stdin.end() }, address, asked };
+  const close = () => {
+    server.stdin.end();
+    return exited;
+  };
+  return { server: { close }, address, asked };
 }
 
 // The browser quiet on a closed network, in a fresh profile.
@@ -100,9 +108,10 @@ export async function openBrowser(site, { gzip = false } = {}) {
 }
 
 // A page that plays on the given clock, in seconds, with the given files in place of its own,
-// in a browser context of its own (its own storage) unless it is given one.
+// in a browser context of its own (its own storage) unless it is given one, from the session's
+// server or the address given.
 export async function openGame(session, { clock, files = {}, query = '', context = null,
-  viewport = null }) {
+  viewport = null, address = session.address }) {
   const page = await (context ?? await session.browser.createBrowserContext()).newPage();
   if (viewport) {
     await page.setViewport(viewport);
@@ -117,6 +126,6 @@ export async function openGame(session, { clock, files = {}, query = '', context
     Date.now = () => milliseconds;
     window.voidfarerFiles = replaced;
   }, clock * 1000, files);
-  await page.goto(session.address + query);
+  await page.goto(address + query);
   return page;
 }

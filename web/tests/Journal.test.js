@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Journal, KEPT_UNFINISHED } from '../Journal.js';
+import { FinishedGames, Journal, KEPT_FINISHED, KEPT_UNFINISHED } from '../Journal.js';
 
 // The browser's storage, in memory, refusing anything past a quota of characters.
 class Storage {
@@ -156,4 +156,109 @@ test('a storage that refuses to be read gives no game, and says it keeps none', 
     getItem() { throw new DOMException('denied', 'SecurityError'); } };
   assert.deepEqual(Journal.kept(refusing), { games: [], dropped: 0, unreadable: 0,
     unkept: true });
+});
+
+// The few calls of IndexedDB that the finished games make, in memory, their events a task later
+// as the browser's come. The store has room for so many characters of transcript; past it, the
+// commit fails as the browser's does, by the transaction's abort or first by the put's request,
+// whose error reaches the transaction before the transaction's own error is set. A put may
+// throw, as one of a record the browser cannot clone does, or its commit fail for another reason.
+class Database {
+  constructor(games, { room = Infinity, full = 'abort', refused = null, aborted = null } = {}) {
+    this.games = new Map(games.map((game) => [game.id, game]));
+    Object.assign(this, { room, full, refused, aborted });
+  }
+
+  transaction() {
+    const writes = [];
+    let failed = null;
+    const transaction = {
+      error: null,
+      objectStore: () => ({
+        put: (game) => {
+          if (this.refused) {
+            throw new DOMException('refused', this.refused);
+          }
+          const request = {};
+          writes.push({ request, put: true,
+            apply: (games) => games.set(game.id, structuredClone(game)) });
+          return request;
+        },
+        delete: (id) => {
+          writes.push({ request: {}, apply: (games) => games.delete(id) });
+          return {};
+        },
+        getAll: () => {
+          const request = {};
+          setTimeout(() => {
+            request.result = [...this.games.values()].map((game) => structuredClone(game));
+            request.onsuccess?.();
+          });
+          return request;
+        },
+      }),
+    };
+    setTimeout(() => {
+      const games = new Map(this.games);
+      for (const { apply } of writes) {
+        apply(games);
+      }
+      const used = [...games.values()].reduce((sum, game) => sum + game.transcript.length, 0);
+      if (used > this.room) {
+        failed = new DOMException('full', 'QuotaExceededError');
+      } else if (this.aborted && writes.some(({ put }) => put)) {
+        failed = new DOMException('failed', this.aborted);
+      }
+      if (failed === null) {
+        this.games = games;
+        transaction.oncomplete?.();
+        return;
+      }
+      if (this.full === 'request') {
+        const { request } = writes.at(-1);
+        request.error = failed;
+        request.onerror?.({ target: request });
+        transaction.onerror?.({ target: request });
+      }
+      transaction.error = failed;
+      transaction.onabort?.();
+    });
+    return transaction;
+  }
+}
+
+const finishedGame = (index) => ({ version: 2, id: `f${index}`, clock: 5, build: 'b',
+  finished: index + 1, output: null, pieces: [[0, 'n\n', 1]], transcript: 'x'.repeat(100) });
+const older = (count) => Array.from({ length: count }, (_, index) => finishedGame(index));
+const ids = (from, to) => Array.from({ length: to - from }, (_, index) => `f${from + index}`);
+
+test('a finished game drops older ones only when the store is full, or past the number kept, '
+  + 'and says what became of it', async () => {
+  // Five older games of 100 characters each; the new one has 250, so a room of 600 takes it
+  // beside three of them.
+  const cases = [
+    { name: 'the store full, said at the commit', options: { room: 600 }, stored: older(5),
+      result: { kept: true, dropped: 2 }, left: ids(2, 5) },
+    { name: 'the store full, said first by the put\'s request',
+      options: { room: 600, full: 'request' }, stored: older(5),
+      result: { kept: true, dropped: 2 }, left: ids(2, 5) },
+    { name: 'a record the browser cannot clone', options: { refused: 'DataCloneError' },
+      stored: older(5), result: { kept: false, dropped: 0 }, left: ids(0, 5) },
+    { name: 'a commit that fails for another reason', options: { aborted: 'UnknownError' },
+      stored: older(5), result: { kept: false, dropped: 0 }, left: ids(0, 5) },
+    { name: 'one short of the number kept', options: {}, stored: older(KEPT_FINISHED - 1),
+      result: { kept: true, dropped: 0 }, left: ids(0, KEPT_FINISHED - 1) },
+    { name: 'the number kept already', options: {}, stored: older(KEPT_FINISHED),
+      result: { kept: true, dropped: 1 }, left: ids(1, KEPT_FINISHED) },
+  ];
+  for (const { name, options, stored, result, left } of cases) {
+    const database = new Database(stored, options);
+    const journal = new Journal(new Storage(), { clock: 7 });
+    journal.record(0, 'n\n', true, seenAt(0), 'b');
+    const added = await new FinishedGames(database).add(journal, 'y'.repeat(250));
+    assert.deepEqual(added, result, name);
+    const kept = [...database.games.keys()];
+    assert.deepEqual(kept.filter((id) => id !== journal.id).sort(), left.sort(), name);
+    assert.equal(kept.includes(journal.id), result.kept, name);
+  }
 });

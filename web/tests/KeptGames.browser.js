@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import { openBrowser, openGame, serveSite } from './Browser.js';
 import { CLOCK, FROZEN_CLOCK, nativeOutput } from './NativeGame.js';
 import { answer, output, started } from './PagePlay.js';
-import { encodeGame, gameLink } from '../GameLink.js';
+import { decodeGame, encodeGame, gameLink } from '../GameLink.js';
 
 const site = process.env.VOIDFARER_SITE;
 // Some of these play at a phone's size, where the page's notices and files must still be had.
@@ -202,6 +202,30 @@ test('a storage that fails: the game plays and says it is not kept, and only the
   }
 });
 
+// The first patrol of the README, then resigning.
+const PATROL = ['n', '', 'she 2000', 'nav 3 0.125', 'dam', 'y', 'tor 5', 'srs', 'xxx', ''];
+
+test('a finished game the browser refuses to keep is said not to be, and its files are still '
+  + 'offered', async () => {
+  const context = await session.browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    IDBObjectStore.prototype.put = () => {
+      throw new DOMException('refused', 'DataCloneError');
+    };
+  });
+  await page.goto(`${session.address}?galaxy=${CLOCK}`);
+  await started(page);
+  for (const line of PATROL) {
+    await answer(page, line);
+  }
+  await page.waitForFunction(() => document.getElementById('notices').textContent
+    .includes('could not be kept'));
+  assert.doesNotMatch(await said(page), /no longer kept/);
+  assert.equal(await page.$eval('#this-game', (files) => files.hidden), false);
+  await context.close();
+});
+
 // Lets the context's downloads land in a folder, and waits for the one named. The browser puts
 // an empty file in its place first and writes beside it, so a download is done once it has
 // bytes and nothing is being written.
@@ -227,8 +251,6 @@ async function downloads(context) {
   };
 }
 
-// The first patrol of the README, then resigning.
-const PATROL = ['n', '', 'she 2000', 'nav 3 0.125', 'dam', 'y', 'tor 5', 'srs', 'xxx', ''];
 
 test('the game\'s record, downloaded, is played again by the console game on the frozen clock '
   + 'it names, byte for byte; its transcript is what the player saw', async () => {
@@ -410,6 +432,69 @@ test('a game ended by the end of its input comes back from its link as ended, sh
   await context.close();
 });
 
+// The clipboards the engines give a page, each set up in the page before its share: every one
+// copies the link or shows it, and either way it is the game's.
+const CLIPBOARDS = [
+  { name: 'the clipboard as Chromium has it', copied: true, setUp: () => {} },
+  // WebKit copies only within the click itself: the click's permission does not last across
+  // the page's own awaits.
+  { name: 'a clipboard that copies only within the click', copied: true, setUp: () => {
+    let clicking = false;
+    window.addEventListener('click', () => {
+      clicking = true;
+    }, true);
+    window.addEventListener('click', () => {
+      clicking = false;
+    });
+    for (const name of ['write', 'writeText']) {
+      const copy = navigator.clipboard[name].bind(navigator.clipboard);
+      navigator.clipboard[name] = (...what) => (clicking ? copy(...what)
+        : Promise.reject(new DOMException('not in a click', 'NotAllowedError')));
+    }
+  } },
+  { name: 'a clipboard of text alone', copied: true, setUp: () => {
+    delete window.ClipboardItem;
+  } },
+  { name: 'a clipboard that copies nothing', copied: false, setUp: () => {
+    for (const name of ['write', 'writeText']) {
+      navigator.clipboard[name] = () => Promise.reject(new DOMException('no', 'NotAllowedError'));
+    }
+  } },
+];
+
+test('Share copies the game\'s link, whatever clipboard the engine gives, or shows it',
+  async () => {
+  const context = await session.browser.createBrowserContext();
+  await context.overridePermissions(session.address, ['clipboard-read', 'clipboard-write',
+    'clipboard-sanitized-write']);
+  for (const [index, { name, copied, setUp }] of CLIPBOARDS.entries()) {
+    const page = await started(await openGame(session, { clock: CLOCK, context,
+      query: '?new' }));
+    const lines = ['n', '', `she ${1000 + index}`];
+    for (const line of lines) {
+      await answer(page, line);
+    }
+    await page.evaluate(() => {
+      delete Navigator.prototype.share;
+    });
+    await page.evaluate(setUp);
+    await page.$eval('#this-game', (files) => { files.open = true; });
+    await page.click('#this-game .share-game');
+    await page.waitForFunction(() => /copied|here it is/.test(document.getElementById('notices')
+      .textContent)).catch(async () => assert.fail(`${name}: ${await said(page)}`));
+    const notice = await said(page);
+    assert.equal(/is copied/.test(notice), copied, `${name}: ${notice}`);
+    const link = copied ? await page.evaluate(() => navigator.clipboard.readText())
+      : notice.match(/here it is: (\S+)/)[1];
+    const shared = new URL(link);
+    assert.equal(shared.searchParams.get('galaxy'), String(CLOCK), name);
+    assert.deepEqual(await decodeGame(shared.searchParams.get('play'), CLOCK),
+      { bytes: typed(lines), inputEnded: false }, name);
+    await page.close();
+  }
+  await context.close();
+});
+
 // The site as a host serves it with old file dates: a browser's HTTP cache then keeps its
 // files for long without asking.
 const OLD = new Date('2001-01-01T00:00:00Z');
@@ -444,7 +529,14 @@ test('a new build waits, installed whole past the HTTP cache, until the player a
     const index = readFileSync(join(folder, 'index.html'), 'utf8');
     writeFileSync(join(folder, 'index.html'), index.replace('<head>', `<head>\n  ${marker}`));
     const worker = readFileSync(join(folder, 'sw.js'), 'utf8');
-    writeFileSync(join(folder, 'sw.js'), worker.replace("'voidfarer-", "'voidfarer-next-"));
+    const next = worker.replace('${OWN}', '${OWN}next-');
+    assert.notEqual(next, worker);
+    writeFileSync(join(folder, 'sw.js'), next);
+    // Another site's cache on this origin, and one that an earlier build named for no folder.
+    await page.evaluate(async () => {
+      await (await caches.open('other-app-v1')).put('other', new Response('theirs'));
+      await caches.open('voidfarer-0123456789abcdef');
+    });
     // The tab, seen again, asks for a new build by itself.
     await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
     await page.waitForFunction(() => document.getElementById('notices').textContent
@@ -460,13 +552,17 @@ test('a new build waits, installed whole past the HTTP cache, until the player a
     assert.equal(await output(page), played);
     assert.equal(await page.evaluate(
       () => document.querySelector('meta[name="voidfarer-build"]') !== null), true);
-    const cached = await page.evaluate(async () => {
+    const cached = await page.evaluate(async (own) => {
       const names = await caches.keys();
-      const cache = await caches.open(names[0]);
-      return { names, page: await (await cache.match('./')).text() };
-    });
-    assert.equal(cached.names.length, 1);
-    assert.match(cached.names[0], /^voidfarer-next-/);
+      const cache = await caches.open(names.find((name) => name.startsWith(own)));
+      return { names: names.map((name) => (name.startsWith(own) ? 'own' : name)).sort(),
+        build: (await caches.keys()).find((name) => name.startsWith(own)).slice(own.length),
+        page: await (await cache.match('./')).text(),
+        other: await (await (await caches.open('other-app-v1')).match('other')).text() };
+    }, `voidfarer ${address} `);
+    assert.deepEqual(cached.names, ['other-app-v1', 'own']);
+    assert.match(cached.build, /^next-[0-9a-f]{16}$/);
+    assert.equal(cached.other, 'theirs');
     assert.ok(cached.page.includes(marker));
     await answer(page, 'lrs');
     assert.match(await output(page), /Long Range Scan/);
@@ -474,6 +570,36 @@ test('a new build waits, installed whole past the HTTP cache, until the player a
     await context.close();
     server.close();
     rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test('two copies of the site in two folders of one origin, and another site there, keep their '
+  + 'caches', async () => {
+  const root = mkdtempSync(join(tmpdir(), 'voidfarer-sites-'));
+  for (const name of ['a', 'b']) {
+    cpSync(site, join(root, name), { recursive: true });
+  }
+  const { server, address } = await serveSite(root);
+  const context = await session.browser.createBrowserContext();
+  try {
+    // The server's listing of the folders stands for another site of the origin.
+    const page = await context.newPage();
+    await page.goto(address);
+    await page.evaluate(async () => {
+      await (await caches.open('other-app-v1')).put('other', new Response('theirs'));
+    });
+    for (const name of ['a', 'b']) {
+      await page.goto(`${address}${name}/`);
+      await started(page);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    }
+    const names = await page.evaluate(() => caches.keys());
+    assert.deepEqual(names.map((name) => name.replace(/ [0-9a-f]{16}$/, ' build')).sort(),
+      ['other-app-v1', `voidfarer ${address}a/ build`, `voidfarer ${address}b/ build`]);
+  } finally {
+    await context.close();
+    server.close();
+    rmSync(root, { recursive: true, force: true });
   }
 });
 

@@ -5,6 +5,7 @@
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
+import { connect } from 'node:net';
 import { join } from 'node:path';
 import { gunzipSync } from 'node:zlib';
 import { openBrowser, openGame, serveSite } from './Browser.js';
@@ -233,6 +234,8 @@ test('a real input method\'s composition reaches the game once', async () => {
   assert.deepEqual(pieces, ['n\n', '\n', 'she 100\n']);
 });
 
+const END_KEY = '#touch-keys [data-key="end"]';
+
 test('touch keys give command words, a cleared line and the end of input', async () => {
   const page = await started(await openGame(session, { clock: CLOCK, viewport: PHONE }));
   await answer(page, 'n');
@@ -246,9 +249,62 @@ test('touch keys give command words, a cleared line and the end of input', async
   await page.tap('#touch-keys [data-key="clear"]');
   assert.equal(await page.$eval('#command', (field) => field.value), '');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'command');
-  await page.tap('#touch-keys [data-key="end"]');
+  // With a line typed, End sends it without a line end, as Ctrl-D does, and asks nothing.
+  await page.tap('#touch-keys [data-word="srs"]');
+  await page.tap(END_KEY);
+  await page.waitForFunction(() => Object.entries(localStorage).some(([name, game]) => name
+    .startsWith('voidfarer.game.') && game.includes('"srs "')));
+  assert.equal(await page.$('#end-question'), null);
+  assert.equal(await page.$eval('#command', (field) => field.value), '');
+  // Ctrl-D, typed on purpose, ends the input at once.
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyD');
+  await page.keyboard.up('Control');
   await page.waitForFunction(() => window.voidfarer.ended());
-  assert.equal(await output(page), nativeOutput('n\n\nlrs \n'));
+  assert.equal(await output(page), nativeOutput('n\n\nlrs \nsrs '));
+});
+
+test('the touch key End asks before it ends the game, and Cancel is at hand', async () => {
+  const context = await session.browser.createBrowserContext();
+  const page = await started(await openGame(session, { clock: CLOCK, context, viewport: PHONE }));
+  const lines = ['n', '', 'she 2000', 'nav 3 0.125', 'srs'];
+  for (const line of lines) {
+    await answer(page, line);
+  }
+  const played = await output(page);
+  const kept = await keptPieces(page);
+  const ask = async () => {
+    await page.tap(END_KEY);
+    await page.waitForFunction(() => document.querySelector('#end-question[open]') !== null
+      || window.voidfarer.ended());
+    assert.equal(await page.evaluate(() => window.voidfarer.ended()), false);
+    const question = await page.$('#end-question');
+    assert.match(await question.evaluate((box) => box.textContent), /^End the game\? /);
+    assert.equal(await question.isIntersectingViewport(), true);
+  };
+  const cancels = [
+    ['a tap on Cancel', () => page.tap('#end-question button[value="cancel"]')],
+    ['Enter', () => page.keyboard.press('Enter')],
+    ['Escape', () => page.keyboard.press('Escape')],
+  ];
+  for (const [name, cancel] of cancels) {
+    await ask();
+    assert.equal(await page.evaluate(() => document.activeElement.value), 'cancel', name);
+    await cancel();
+    await page.waitForFunction(() => document.getElementById('end-question') === null);
+    assert.equal(await page.evaluate(() => window.voidfarer.ended()), false, name);
+    assert.equal(await output(page), played, name);
+    assert.deepEqual(await keptPieces(page), kept, name);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'command', name);
+  }
+  await answer(page, 'lrs');
+  // Confirmed, it ends the game as the end of input ends the console's.
+  await ask();
+  await page.tap('#end-question button[value="end"]');
+  await page.waitForFunction(() => window.voidfarer.ended());
+  assert.equal(await output(page), nativeOutput([...lines, 'lrs'].map((line) => `${line}\n`)
+    .join('')));
+  await context.close();
 });
 
 // The accessibility tree's text of each line below a node, in order.
@@ -537,20 +593,38 @@ test('opened as a file, the page says to serve it and how', async () => {
   await context.close();
 });
 
-test('once visited, the page loads and plays with the network off', async () => {
+// The server itself stops: a browser's offline switch leaves the worker's own fetch its network.
+test('once visited, the page loads and plays with the server gone', async () => {
+  const { server, address } = await serveSite(site);
   const context = await session.browser.createBrowserContext();
-  const page = await started(await openGame(session, { clock: CLOCK, context }));
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-  });
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  await page.setOfflineMode(true);
-  await page.reload();
-  await started(page);
-  await answer(page, 'n');
-  await answer(page, '');
-  assert.match(await output(page), /Command\? $/);
-  await context.close();
+  let stopped = false;
+  try {
+    const page = await started(await openGame(session, { clock: CLOCK, context, address }));
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await server.close();
+    stopped = true;
+    const refused = await new Promise((resolve) => {
+      const socket = connect(Number(new URL(address).port), '127.0.0.1');
+      socket.once('connect', () => {
+        socket.destroy();
+        resolve(null);
+      });
+      socket.once('error', (error) => resolve(error.code));
+    });
+    assert.equal(refused, 'ECONNREFUSED');
+    // The reload asks for the page with its galaxy in the query, as a player's reload does.
+    assert.equal(new URL(page.url()).search, `?galaxy=${CLOCK}`);
+    await page.reload();
+    await started(page);
+    await answer(page, 'n');
+    await answer(page, '');
+    assert.match(await output(page), /Command\? $/);
+  } finally {
+    await context.close();
+    if (!stopped) {
+      await server.close();
+    }
+  }
 });
 
 test('a first visit asks for each file once, and for the page once more, past the HTTP cache, '
