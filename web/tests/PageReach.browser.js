@@ -204,12 +204,15 @@ test('where the page is short, every control is reached through its menu, which 
     assert.deepEqual(await promptClear(page, '#page-menu'), PROMPT_CLEAR, size);
     assert.equal(await page.$eval('#menu-button', (button) => button.ariaExpanded), 'true');
     for (const { name, find, change } of CONTROLS) {
+      // A click before may have moved the menu: it is placed again once the frames due have run.
+      await settled(page);
       const found = await reach(page, find);
       assert.deepEqual([found.shown, found.reached], [true, true], `${size}: ${name}`);
       if (change) {
         const before = await page.evaluate(change);
         await page.mouse.click(found.x, found.y);
-        await page.waitForFunction(`(${change}) !== ${JSON.stringify(before)}`);
+        await page.waitForFunction(`(${change}) !== ${JSON.stringify(before)}`)
+          .catch(() => assert.fail(`${size}: ${name} did nothing`));
       }
     }
     await shoot(page, shot);
