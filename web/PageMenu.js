@@ -11,8 +11,8 @@ export function pageMenu(button, menu, { parts, log, field }) {
     menu.style.top = `${box.top}px`;
     menu.style.left = `${box.left}px`;
     menu.style.width = `${box.width}px`;
-    // A transcript too short to spare more than its last line still leaves the menu a few.
-    menu.style.maxHeight = `${Math.max(box.height - line - 4, 4 * line)}px`;
+    // A transcript too short to spare more than its last line still leaves the menu two.
+    menu.style.maxHeight = `${Math.max(box.height - line - 4, 2 * line)}px`;
   };
   // A press leaves the keyboard where it was: a phone's stays up, and the page does not change
   // its layout under the pointer.

@@ -185,7 +185,7 @@ const CONTROLS = [
   { name: 'the replay command', find: '#this-game .replay-command' },
   { name: 'Your games', find: '#games > summary', change: opened('games') },
   { name: 'Commands', find: '#commands > summary', change: opened('commands') },
-  { name: 'the commands\' list', find: '#commands dl' },
+  { name: 'the commands\' list', find: '#commands dt' },
 ];
 
 test('where the page is short, every control is reached through its menu, which keeps the prompt '
@@ -215,6 +215,9 @@ test('where the page is short, every control is reached through its menu, which 
           .catch(() => assert.fail(`${size}: ${name} did nothing`));
       }
     }
+    // The notice of the share and the touch keys back, with the field blurred, leave less room.
+    await settled(page);
+    assert.deepEqual(await promptClear(page, '#page-menu'), PROMPT_CLEAR, size);
     await shoot(page, shot);
     if (viewport === ZOOM_300) {
       assert.deepEqual(await violations(page), [], size);
