@@ -23,7 +23,16 @@ const SMALLEST_WIDE_FONT = 16;
 const SHORT_HEIGHT = 300;
 const SHORT_LINES = 8.3;
 const SHORT_SMALLEST_FONT = 10;
+const FOLDED_HEIGHT = 500;
+const FOLDED_WIDTH = 600;
 export const TEXT_SIZES = [0.8, 0.9, 1, 1.15, 1.3, 1.5, 1.75, 2, 2.5];
+
+// Where the page's own controls would leave the game too little of the height, they fold behind
+// its menu: a short window, or a narrow one no taller than a phone upright with its keyboard up.
+// A phone on its side with its keyboard down keeps them.
+export function folds({ width, height }) {
+  return height < SHORT_HEIGHT || (height < FOLDED_HEIGHT && width < FOLDED_WIDTH);
+}
 
 const hundredths = (size) => Math.floor(size * 100) / 100;
 
@@ -102,6 +111,8 @@ export function fitPage(frame, transcript, field, scale = 1, root = document.doc
     // Short, with the player typing: a soft keyboard is up.
     const short = height < SHORT_HEIGHT && document.activeElement === field;
     root.classList.toggle('short', short);
+    root.classList.toggle('folded', folds({ width: viewport ? viewport.width : window.innerWidth,
+      height }));
     const cellPerPixel = drawn(100, 100) / 10000;
     const style = getComputedStyle(frame);
     // The transcript's scroll bar, where it takes room, takes it from the columns, and its

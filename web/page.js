@@ -32,7 +32,8 @@ import { fitPage } from './PageScale.js';
 import { textSizeControl, themeSwitch } from './PageLooks.js';
 import { keepKeyboard } from './PageKeys.js';
 import { galaxyClock, galaxyLink } from './GalaxyLink.js';
-import { latestLineButton } from './LatestLine.js';
+import { latestLineButton, overTranscript } from './LatestLine.js';
+import { pageMenu } from './PageMenu.js';
 
 // The tools' view of the game is there from the start: the page waits for its link and its lock
 // before the game is set up, and what a tool sends meanwhile waits for the game.
@@ -388,8 +389,11 @@ offerGames(byId('games'), { unfinished: () => Journal.kept(storage).games,
 const field = line.field;
 const away = byId('keyboard-away');
 field.focus();
+overTranscript(away, byId('transcript'), 'top');
 keepKeyboard(line, { away, touchKeys: byId('touch-keys'), send: byId('send'),
   ended: () => ended, newGame });
+pageMenu(byId('menu-button'), byId('page-menu'), { parts: [document.querySelector('header nav'),
+  document.querySelector('main > footer')], log: byId('transcript'), field });
 
 // The journal brings a game back after a reload; only a game it cannot keep is worth a
 // question before leaving.

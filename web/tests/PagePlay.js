@@ -1,6 +1,10 @@
 // Playing the page as a player does, for the browser tests: waiting for its prompts, typing
 // lines, measuring its transcript.
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { join } from 'node:path';
+
+const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 // Every prompt the game waits at ends so.
 export const WAITING = /(\? |: |====)$/;
@@ -70,3 +74,10 @@ export const wrappedLines = (page, columns) => page.evaluate((most) => {
     <= most && line.getBoundingClientRect().height > lineHeight * 1.5)
     .map((line) => line.textContent);
 }, columns);
+
+// The whole page's violations as axe-core finds them, each with the elements it names.
+export async function violations(page) {
+  await page.evaluate(AXE);
+  return page.evaluate(async () => (await window.axe.run(document)).violations
+    .map(({ id, nodes }) => `${id}: ${nodes.map(({ target }) => target.join(' ')).join(', ')}`));
+}

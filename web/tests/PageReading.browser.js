@@ -5,15 +5,13 @@
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
 import { openBrowser, openGame } from './Browser.js';
 import { CLOCK, nativeOutput } from './NativeGame.js';
-import { answer, layout, output, settled, shoot, started, toCommand, wrappedLines } from
-  './PagePlay.js';
+import { answer, layout, output, settled, shoot, started, toCommand, violations, wrappedLines }
+  from './PagePlay.js';
 
 const site = process.env.VOIDFARER_SITE;
-const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 const PHONE = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
 const KEYBOARD_UP = { width: 844, height: 190, isMobile: true, hasTouch: true,
@@ -324,13 +322,6 @@ test('a start that fails says why, and offers to reload', async () => {
     await context.close();
   }
 });
-
-// The whole page's violations as axe-core finds them, each with the elements it names.
-async function violations(page) {
-  await page.evaluate(AXE);
-  return page.evaluate(async () => (await window.axe.run(document)).violations
-    .map(({ id, nodes }) => `${id}: ${nodes.map(({ target }) => target.join(' ')).join(', ')}`));
-}
 
 const MARKS = ['ship', 'enemy', 'base', 'star', 'red'];
 // How each mark and the plain text look: colours, and the lines and outlines drawn.

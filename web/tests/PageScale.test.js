@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { drawnFit, fontSize } from '../PageScale.js';
+import { drawnFit, folds, fontSize } from '../PageScale.js';
 
 // DejaVu Sans Mono's cell, for each pixel of its size, and the transcript's line.
 const CELL = 0.602;
@@ -82,3 +82,18 @@ test('a line is measured as the engine draws it, and the font fits in a few meas
       drawn: (size, count) => count * Math.ceil(size * CELL + 1) });
     assert.ok(56 * Math.ceil(found * CELL + 1) <= 383, `${found} px`);
   });
+
+test('the page\'s own controls fold behind its menu where they would crowd out the game', () => {
+  const cases = [
+    { name: 'a desktop', width: 1280, height: 800, folded: false },
+    { name: '200 % zoom of 1280 by 800', width: 640, height: 400, folded: false },
+    { name: '300 % zoom of 1280 by 800', width: 427, height: 267, folded: true },
+    { name: 'a phone upright', width: 390, height: 844, folded: false },
+    { name: 'a phone upright, its keyboard up', width: 390, height: 450, folded: true },
+    { name: 'a phone on its side', width: 844, height: 390, folded: false },
+    { name: 'a phone on its side, its keyboard up', width: 844, height: 190, folded: true },
+  ];
+  for (const { name, width, height, folded } of cases) {
+    assert.equal(folds({ width, height }), folded, name);
+  }
+});
