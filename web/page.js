@@ -408,7 +408,7 @@ themeSwitch(byId('dark'), storage);
 textSizeControl({ smaller: byId('smaller'), larger: byId('larger') }, storage,
   (scale) => fitPage(byId('game'), byId('transcript'), field, scale));
 if (window.matchMedia('(pointer: coarse)').matches) {
-  field.placeholder = 'Tap here to type, then send';
+  field.placeholder = 'Tap here to type';
 }
 document.querySelector('a[href="#commands"]').addEventListener('click', () => {
   byId('commands').open = true;
