@@ -100,9 +100,10 @@ private:
     std::thread sender;
 };
 
-// A descriptor that takes the first four bytes, then none, and says nothing of why; it counts
-// how often it is asked, and fails outright once asked too often, so a sink that asks for ever
-// fails the test instead of hanging it.
+// A descriptor that takes the first four bytes, then none, and says nothing of why: errno keeps
+// what an earlier call left in it, an interruption, which a sink must not take for the reason.
+// It counts how often it is asked, and fails outright once asked too often, so a sink that asks
+// for ever fails the test instead of hanging it.
 int writesAsked = 0;
 ssize_t takesFourBytesThenNone(int /*descriptor*/, const void* /*bytes*/, const std::size_t count) {
     ++writesAsked;
@@ -110,6 +111,7 @@ ssize_t takesFourBytesThenNone(int /*descriptor*/, const void* /*bytes*/, const 
         errno = EIO;
         return -1;
     }
+    errno = EINTR;
     return writesAsked == 1 ? static_cast<ssize_t>(std::min<std::size_t>(count, 4)) : 0;
 }
 
