@@ -10,7 +10,6 @@
 
 #include "fuzz/DiscardingSink.h"
 #include "game/PlayGame.h"
-#include "io/Clock.h"
 #include "io/TextSource.h"
 
 namespace {
@@ -29,10 +28,9 @@ std::time_t clockOf(const std::uint8_t* data, const std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, const std::size_t size) {
     const std::time_t clock = clockOf(data, size);
-    replaceClock([clock] { return clock; });
     const std::size_t skipped = size < CLOCK_BYTES ? size : CLOCK_BYTES;
     TextSource typed(std::string(reinterpret_cast<const char*>(data) + skipped, size - skipped));
     DiscardingSink screen;
-    playGame(typed, screen);
+    playGame(typed, screen, [clock] { return clock; });
     return 0;
 }

@@ -8,19 +8,16 @@ the epoch (UTC) as four bytes with the least significant first, then the bytes t
 A seed longer than MAX_BYTES, the most the fuzzer reads of an input, is left out: cut short it
 would play another game, and the fuzzer would start its inputs at that length, which is slow.
 """
-import calendar
 import os
 import struct
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import play  # noqa: E402
 
 
 def seed(script):
-    seconds = calendar.timegm(time.strptime(script["clock"], "%Y-%m-%d %H:%M:%S"))
-    return struct.pack("<I", seconds) + bytes(script["input"])
+    return struct.pack("<I", play.clock_seconds(script["clock"])) + bytes(script["input"])
 
 
 def main():

@@ -11,7 +11,6 @@
 
 #include "game/PlainNumberPut.h"
 #include "game/Random.h"
-#include "io/Clock.h"
 #include "io/Input.h"
 #include "io/InstalledFile.h"
 #include "io/RegularFile.h"
@@ -102,7 +101,7 @@ void showInstructions() {
     input::pressEnter();
 }
 
-void Game::showTitle() {
+void Game::showTitle(const Clock& clock) {
     // A game starts from fresh streams, even after another game in the same process: the damage
     // report's left alignment, which stays set within a game, goes here, and the input session
     // has forgotten earlier reads. The numbers keep the stream's default format, written by a
@@ -116,7 +115,7 @@ void Game::showTitle() {
         showInstructions();
     }
     printShipPicture();
-    seedRandom(static_cast<unsigned>(currentTime()));
+    seedRandom(static_cast<unsigned>(clock()));
 }
 
 void Game::run() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "galaxy/Galaxy.h"
+#include "io/Clock.h"
 #include "ship/Ship.h"
 
 // Looked up in the working directory first, then where the game is installed.
@@ -14,7 +15,8 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    void showTitle();
+    // The title and the instructions; then the galaxy's draws are seeded from `clock`.
+    void showTitle(const Clock& clock);
     void run();
     void setUpMission();
     void mainLoop();

@@ -5,10 +5,10 @@
 #include "io/OutputSession.h"
 #include "io/StreamFailure.h"
 
-void playGame(InputSource& input, OutputSink& output) {
+void playGame(InputSource& input, OutputSink& output, const Clock& clock) {
     const OutputSession screen(output);
     const InputSession keyboard(input);
-    theGame.showTitle();
+    theGame.showTitle(clock);
     theGame.run();
     checkOutputWritten();
 }

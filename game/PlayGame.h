@@ -3,7 +3,9 @@
 // web page, or the fuzzer's input.
 #pragma once
 
+#include "io/Clock.h"
 #include "io/InputSource.h"
 #include "io/OutputSink.h"
 
-void playGame(InputSource& input, OutputSink& output);
+// The galaxy is drawn from `clock`.
+void playGame(InputSource& input, OutputSink& output, const Clock& clock);

@@ -1,5 +1,7 @@
 #include "io/Input.h"
 
+#include <iostream>
+
 #include "io/InputSession.h"
 
 namespace input {
@@ -11,6 +13,10 @@ std::optional<double> readReal() { return InputSession::openReader().readReal();
 std::optional<float> readFloat() { return InputSession::openReader().readFloat(); }
 std::optional<int> readWholeNumber() { return InputSession::openReader().readWholeNumber(); }
 void clearFailedRead() { InputSession::openReader().clearFailedRead(); }
-void pressEnter() { InputSession::openReader().pressEnter(); }
+void pressEnter() {
+    std::cout << "\n====Press [Enter] to continue ====";
+    InputSession::openReader().readPause();
+    std::cout << std::endl;
+}
 
 }  // namespace input

@@ -27,7 +27,8 @@ std::optional<int> readWholeNumber();
 // Clears a failed read so that the unread characters become the next command word.
 void clearFailedRead();
 
-// "Press [Enter]" pause: consumes exactly the one line typed at it; never waits at end of input.
+// "Press [Enter]" pause: prints its prompt, then consumes exactly the one line typed at it; never
+// waits at end of input.
 void pressEnter();
 
 }  // namespace input

@@ -1,7 +1,5 @@
 #include "io/InputReader.h"
 
-#include <iostream>
-
 #include "io/StreamFailure.h"
 
 namespace {
@@ -29,8 +27,7 @@ bool InputReader::startFormattedRead() {
     }
     buffer.skipBlanks();
     if (isEnd(buffer.sgetc())) {
-        ended = true;
-        failed = true;
+        state = State::FailedAtEnd;
         return false;
     }
     return true;
@@ -46,9 +43,11 @@ std::optional<std::string> InputReader::readWord() {
     }
     // The word is held whole by now, so it is taken without a second pass over its bytes.
     std::string word = buffer.takeWord();
-    ended = ended || buffer.isExhausted();
+    if (buffer.isExhausted()) {
+        reachEnd();
+    }
     if (word.empty()) {
-        failed = true;
+        fail();
         return std::nullopt;
     }
     return word;
@@ -68,16 +67,20 @@ std::optional<Number> InputReader::readNumber(NumberText (*const take)(std::stre
                                               std::optional<Number> (NumberText::*convert)()
                                                   const) {
     if (skippedOverlongWord()) {
-        failed = true;
+        fail();
         return std::nullopt;
     }
     if (!startFormattedRead()) {
         return std::nullopt;
     }
     const NumberText number = take(buffer);
-    ended = ended || number.reachedEnd();
+    if (number.reachedEnd()) {
+        reachEnd();
+    }
     const std::optional<Number> value = (number.*convert)();
-    failed = failed || !value;
+    if (!value) {
+        fail();
+    }
     return value;
 }
 
@@ -95,28 +98,25 @@ std::optional<float> InputReader::readFloat() {
 
 std::optional<int> InputReader::readWholeNumber() {
     const std::optional<int> value = readInt();
-    if (!value) {
-        return std::nullopt;
+    // A number that ends the input is whole; only the read after it fails.
+    if (!value || hasReachedEnd()) {
+        return value;
     }
     const int next = peek();
     if (isEnd(next) || InputBuffer::isBlank(Traits::to_char_type(next))) {
         return value;
     }
     // "1.5" is no whole number: the rest of it stays for the next command word.
-    failed = true;
+    fail();
     return std::nullopt;
 }
 
-void InputReader::clearFailedRead() {
-    failed = false;
-    ended = false;
-}
+void InputReader::clearFailedRead() { state = State::Good; }
 
-void InputReader::pressEnter() {
-    std::cout << "\n====Press [Enter] to continue ====";
+void InputReader::readPause() {
     checkOutputWritten();
-    if (!ended) {
-        failed = false;
+    if (state == State::Failed) {
+        state = State::Good;
     }
     if (linePending) {
         skipLine();
@@ -127,12 +127,11 @@ void InputReader::pressEnter() {
         skipLine();
     }
     linePending = false;
-    std::cout << std::endl;
 }
 
 bool InputReader::startUnformattedRead() {
     if (!isGood()) {
-        failed = true;
+        fail();
         return false;
     }
     return true;
@@ -144,7 +143,7 @@ int InputReader::peek() {
     }
     const int next = buffer.sgetc();
     if (isEnd(next)) {
-        ended = true;
+        reachEnd();
     }
     return next;
 }
@@ -155,8 +154,7 @@ int InputReader::get() {
     }
     const int next = buffer.sbumpc();
     if (isEnd(next)) {
-        ended = true;
-        failed = true;
+        state = State::FailedAtEnd;
     }
     return next;
 }
@@ -167,7 +165,7 @@ void InputReader::skipLine() {
     }
     for (int next = buffer.sbumpc(); next != '\n'; next = buffer.sbumpc()) {
         if (isEnd(next)) {
-            ended = true;
+            reachEnd();
             return;
         }
     }

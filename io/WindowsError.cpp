@@ -31,8 +31,10 @@ int errnoFromWindowsError(const unsigned long error) {
         case ERROR_BROKEN_PIPE:
         case ERROR_NO_DATA:
         case ERROR_PIPE_NOT_CONNECTED: return EPIPE;
-        case ERROR_INVALID_HANDLE: return EBADF;
-        case ERROR_ACCESS_DENIED: return EACCES;
+        // A stream is denied only the way it was not opened for, which Linux calls a bad
+        // descriptor.
+        case ERROR_INVALID_HANDLE:
+        case ERROR_ACCESS_DENIED: return EBADF;
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL: return ENOSPC;
         case ERROR_NOT_ENOUGH_MEMORY:

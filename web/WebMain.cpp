@@ -2,8 +2,9 @@
 // the lines typed into the page, its galaxy the second the page chose.
 #include <emscripten.h>
 
+#include <ctime>
+
 #include "game/PlayGame.h"
-#include "io/Clock.h"
 #include "io/StandardStreams.h"
 #include "web/PageInput.h"
 
@@ -16,10 +17,9 @@ EM_JS(double, pageGalaxyClock, (), { return Module.galaxyClock; });
 }  // namespace
 
 int main() {
-    replaceClock([] { return static_cast<std::time_t>(pageGalaxyClock()); });
     PageInput typed;
     // Emscripten hands standard output to the page.
-    playGame(typed, standardOutput());
+    playGame(typed, standardOutput(), [] { return static_cast<std::time_t>(pageGalaxyClock()); });
     announceGameEnded();
     return 0;
 }

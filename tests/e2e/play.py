@@ -25,6 +25,7 @@ The game runs in an empty temporary directory, with a time limit, so a hang fail
 When the environment variable VOIDFARER_GAME_WRAPPER holds a command (for example
 "valgrind --error-exitcode=99 --leak-check=full"), the game runs under it, with a longer limit.
 """
+import calendar
 import glob
 import os
 import re
@@ -33,8 +34,10 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 TIME_LIMIT_SECONDS = 30
+CLOCK_FORMAT = "%Y-%m-%d %H:%M:%S"
 WRAPPER = shlex.split(os.environ.get("VOIDFARER_GAME_WRAPPER", ""))
 if WRAPPER:
     TIME_LIMIT_SECONDS *= 10
@@ -116,27 +119,30 @@ def games(path):
             for case, directives in table.items()]
 
 
-def run(executable, script, time_limit=TIME_LIMIT_SECONDS):
-    with tempfile.TemporaryDirectory() as workdir:
-        if script["doc"] is not None:
-            with open(os.path.join(workdir, "voidfarer.doc"), "w") as doc:
-                doc.writelines(f"Line {n}\n" for n in range(1, script["doc"] + 1))
-        # faketime's library is preloaded directly: its wrapper keeps named semaphores that a
-        # reused process id can collide with, and it would stand between a hung game and the kill.
-        # The clock is read in UTC, so a script's galaxy is the same in every time zone.
-        environment = dict(os.environ, TZ="UTC", FAKETIME=script["clock"],
-                           LD_PRELOAD=frozen_clock_library())
-        # The game and whatever it starts form a group of their own, killed whole on a time-out.
-        with subprocess.Popen([*WRAPPER, os.path.abspath(executable)], stdin=subprocess.PIPE,
-                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=workdir,
-                              env=environment, start_new_session=True) as game:
-            try:
-                stdout, stderr = game.communicate(bytes(script["input"]), time_limit)
-            except subprocess.TimeoutExpired:
-                os.killpg(game.pid, signal.SIGKILL)
-                game.communicate()
-                raise
-        return subprocess.CompletedProcess(game.args, game.returncode, stdout, stderr)
+def clock_seconds(date):
+    """A clock as a script gives it, read in UTC, in seconds since the epoch."""
+    return calendar.timegm(time.strptime(date, CLOCK_FORMAT))
+
+
+def clock_date(seconds):
+    """Seconds since the epoch as a script gives a clock, in UTC."""
+    return time.strftime(CLOCK_FORMAT, time.gmtime(seconds))
+
+
+def frozen_clock(seconds):
+    """The environment of a game whose clock stands at seconds since the epoch."""
+    # faketime's library is preloaded directly: its wrapper keeps named semaphores that a
+    # reused process id can collide with, and it would stand between a hung game and the kill.
+    # The clock is read in UTC, so a script's galaxy is the same in every time zone.
+    return dict(os.environ, TZ="UTC", FAKETIME=clock_date(seconds),
+                LD_PRELOAD=frozen_clock_library())
+
+
+def real_clock():
+    """The environment of a game on the real clock, such as the page, which is handed its
+    galaxy's second."""
+    return {name: value for name, value in os.environ.items()
+            if name not in ("LD_PRELOAD", "FAKETIME")}
 
 
 def frozen_clock_library():
@@ -144,6 +150,39 @@ def frozen_clock_library():
     if not found:
         sys.exit("libfaketime is missing (bash tools/dependencies.sh installs it)")
     return found[0]
+
+
+def game_of(script):
+    """What a script's game is played with: its clock in seconds, the bytes typed, and the bytes
+    of its instructions file, or None for none."""
+    lines = script["doc"]
+    return {"clock": clock_seconds(script["clock"]), "input": bytes(script["input"]),
+            "doc": None if lines is None else
+            "".join(f"Line {n}\n" for n in range(1, lines + 1)).encode()}
+
+
+def run(executable, script, time_limit=TIME_LIMIT_SECONDS):
+    return run_game(executable, game_of(script), time_limit)
+
+
+def run_game(executable, game, time_limit=TIME_LIMIT_SECONDS):
+    """The executable's result on a game (as game_of gives one), run in an empty folder with the
+    game's instructions file, its clock frozen; TimeoutExpired when it did not end in time."""
+    with tempfile.TemporaryDirectory() as workdir:
+        if game["doc"] is not None:
+            with open(os.path.join(workdir, "voidfarer.doc"), "wb") as doc:
+                doc.write(game["doc"])
+        # The game and whatever it starts form a group of their own, killed whole on a time-out.
+        with subprocess.Popen([*WRAPPER, os.path.abspath(executable)], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=workdir,
+                              env=frozen_clock(game["clock"]), start_new_session=True) as process:
+            try:
+                stdout, stderr = process.communicate(game["input"], time_limit)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.communicate()
+                raise
+        return subprocess.CompletedProcess(process.args, process.returncode, stdout, stderr)
 
 
 def check(script, result):

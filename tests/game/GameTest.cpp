@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "io/Clock.h"
 #include "io/Input.h"
 #include "support/GameFixture.h"
 #include "support/ScreenText.h"
@@ -50,7 +49,7 @@ TEST_F(GameTest, TheTitleIsTheBannerThePromptAndTheShipPicture) {
     const char* const declined[] = {"n\n", "x\n", "1\n", "\n\n   N\n", ""};
     for (const char* typed : declined) {
         type(typed);
-        game().showTitle();
+        game().showTitle([] { return std::time_t{0}; });
         EXPECT_EQ(output(), title) << typed;
     }
 }
@@ -144,9 +143,8 @@ TEST_F(GameTest, EveryGameInOneProcessPlaysAsTheFirst) {
     // Fire, scan, take damage reports and leave a number unread, so that much is left to forget.
     const std::string typedInGame = "n\n\nshe 2000\nlrs\ntor 1\ndam\npha 100\nnav 1 x";
     const auto play = [this, &typedInGame](const std::time_t clock) {
-        replaceClock([clock] { return clock; });
         type(typedInGame);
-        game().showTitle();
+        game().showTitle([clock] { return clock; });
         const bool leftAlignedFromTheLastGame = (std::cout.flags() & std::ios::left) != 0;
         game().run();
         EXPECT_FALSE(leftAlignedFromTheLastGame);

@@ -100,9 +100,10 @@ private:
     std::thread sender;
 };
 
-// A descriptor that takes the first four bytes, then none, and says nothing of why; it counts
-// how often it is asked, and fails outright once asked too often, so a sink that asks for ever
-// fails the test instead of hanging it.
+// A descriptor that takes the first four bytes, then none, and says nothing of why: errno keeps
+// what an earlier call left in it, an interruption, which a sink must not take for the reason.
+// It counts how often it is asked, and fails outright once asked too often, so a sink that asks
+// for ever fails the test instead of hanging it.
 int writesAsked = 0;
 ssize_t takesFourBytesThenNone(int /*descriptor*/, const void* /*bytes*/, const std::size_t count) {
     ++writesAsked;
@@ -110,6 +111,7 @@ ssize_t takesFourBytesThenNone(int /*descriptor*/, const void* /*bytes*/, const 
         errno = EIO;
         return -1;
     }
+    errno = EINTR;
     return writesAsked == 1 ? static_cast<ssize_t>(std::min<std::size_t>(count, 4)) : 0;
 }
 
@@ -124,38 +126,33 @@ TEST(DescriptorSinkTest, WritesEverythingToADescriptorLeftNonBlocking) {
     EXPECT_EQ(screen.received(), text);
 }
 
-TEST(DescriptorSinkTest, WritesOnWhenASignalInterruptsTheWrite) {
-    const CountedSignal interruption(SIGUSR1);
-    SlowReader screen;
-    // Made first, so the signal comes while the write waits, even in a slow build.
-    const std::string text = transcript();
-    // Only a write that has moved no byte yet fails with EINTR: the pipe is full before it.
-    const std::string filling(4096, 'f');
-    ASSERT_EQ(write(screen.writeEnd(), filling.data(), filling.size()), 4096);
-    DescriptorSink sink(screen.writeEnd());
-    {
-        const LateSignal duringTheWrite(std::chrono::milliseconds(30));
-        EXPECT_TRUE(sink.write(text.data(), text.size()));
+TEST(DescriptorSinkTest, WritesOnWhenASignalInterruptsTheWriteOrItsWait) {
+    // The pipe is full before the sink's first write: only a write that has moved no byte yet
+    // fails with EINTR, and on a descriptor left non-blocking the sink waits, and the wait is
+    // what the signal interrupts.
+    struct Case {
+        const char* interrupted;
+        bool nonBlocking;
+    };
+    const Case cases[] = {{"the write", false}, {"the wait on a non-blocking descriptor", true}};
+    for (const Case& c : cases) {
+        const CountedSignal interruption(SIGUSR1);
+        SlowReader screen;
+        if (c.nonBlocking) {
+            ASSERT_EQ(fcntl(screen.writeEnd(), F_SETFL, O_NONBLOCK), 0);
+        }
+        // Made first, so the signal comes while the sink waits, even in a slow build.
+        const std::string text = transcript();
+        const std::string filling(4096, 'f');
+        ASSERT_EQ(write(screen.writeEnd(), filling.data(), filling.size()), 4096);
+        DescriptorSink sink(screen.writeEnd());
+        {
+            const LateSignal whileWaiting(std::chrono::milliseconds(30));
+            EXPECT_TRUE(sink.write(text.data(), text.size())) << c.interrupted;
+        }
+        EXPECT_EQ(screen.received(), filling + text) << c.interrupted;
+        EXPECT_EQ(interruption.count(), 1) << c.interrupted;
     }
-    EXPECT_EQ(screen.received(), filling + text);
-    EXPECT_EQ(interruption.count(), 1);
-}
-
-TEST(DescriptorSinkTest, WritesOnWhenASignalInterruptsTheWaitOnADescriptorLeftNonBlocking) {
-    const CountedSignal interruption(SIGUSR1);
-    SlowReader screen;
-    ASSERT_EQ(fcntl(screen.writeEnd(), F_SETFL, O_NONBLOCK), 0);
-    const std::string text = transcript();
-    // The pipe is full before the sink's first write, which then waits until the reader wakes.
-    const std::string filling(4096, 'f');
-    ASSERT_EQ(write(screen.writeEnd(), filling.data(), filling.size()), 4096);
-    DescriptorSink sink(screen.writeEnd());
-    {
-        const LateSignal duringTheWait(std::chrono::milliseconds(30));
-        EXPECT_TRUE(sink.write(text.data(), text.size()));
-    }
-    EXPECT_EQ(screen.received(), filling + text);
-    EXPECT_EQ(interruption.count(), 1);
 }
 
 TEST(DescriptorSinkTest, FailsWhereTheDescriptorTakesNoneOfTheBytes) {

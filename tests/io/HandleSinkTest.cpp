@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "io/NoWaitPipe.h"
+#include "io/TemporaryHandle.h"
 
 namespace {
 
@@ -100,13 +101,9 @@ TEST(HandleSinkTest, FailsWithTheReasonAsOnEverySystem) {
     ASSERT_NE(CreatePipe(&readEnd, &brokenPipe, nullptr, 0), 0);
     CloseHandle(readEnd);
     // Windows fails a write to a folder as it fails some devices'; Linux never has a folder open
-    // for writing.
-    wchar_t temporary[MAX_PATH + 1];
-    ASSERT_NE(GetTempPathW(MAX_PATH + 1, temporary), 0U);
-    const HANDLE folder =
-        CreateFileW(temporary, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    ASSERT_NE(folder, INVALID_HANDLE_VALUE);
+    // for writing. A stream open for reading alone is denied, where Linux calls it bad.
+    const TemporaryHandle folder(TemporaryHandle::Kind::Folder);
+    const TemporaryHandle readOnly(TemporaryHandle::Kind::FileForReading);
     struct Case {
         const char* what;
         HANDLE handle;
@@ -116,7 +113,8 @@ TEST(HandleSinkTest, FailsWithTheReasonAsOnEverySystem) {
         {"a pipe whose reader has gone", brokenPipe, EPIPE},
         {"no standard output", nullptr, EBADF},
         {"an invalid handle", INVALID_HANDLE_VALUE, EBADF},
-        {"a folder", folder, EBADF},
+        {"a folder", folder.get(), EBADF},
+        {"a file open for reading only", readOnly.get(), EBADF},
     };
     for (const Case& c : cases) {
         HandleSink sink(c.handle);
@@ -124,6 +122,5 @@ TEST(HandleSinkTest, FailsWithTheReasonAsOnEverySystem) {
         EXPECT_FALSE(sink.write("Command? ", 9)) << c.what;
         EXPECT_EQ(errno, c.error) << c.what;
     }
-    CloseHandle(folder);
     CloseHandle(brokenPipe);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "io/NoWaitPipe.h"
+#include "io/TemporaryHandle.h"
 
 namespace {
 
@@ -137,13 +138,10 @@ TEST(HandleSourceTest, ReadsAMessageLongerThanItsBufferInParts) {
 }
 
 TEST(HandleSourceTest, FailsWithTheReasonLinuxGivesForTheSameStream) {
-    // Windows fails a read of a folder as it fails some devices'; Linux names the folder.
-    wchar_t temporary[MAX_PATH + 1];
-    ASSERT_NE(GetTempPathW(MAX_PATH + 1, temporary), 0U);
-    const HANDLE folder =
-        CreateFileW(temporary, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    ASSERT_NE(folder, INVALID_HANDLE_VALUE);
+    // Windows fails a read of a folder as it fails some devices'; Linux names the folder. A
+    // stream open for writing alone is denied, where Linux calls it bad.
+    const TemporaryHandle folder(TemporaryHandle::Kind::Folder);
+    const TemporaryHandle writeOnly(TemporaryHandle::Kind::FileForWriting);
     struct Case {
         const char* what;
         HANDLE handle;
@@ -152,7 +150,8 @@ TEST(HandleSourceTest, FailsWithTheReasonLinuxGivesForTheSameStream) {
     const Case cases[] = {
         {"no standard input", nullptr, EBADF},
         {"an invalid handle", INVALID_HANDLE_VALUE, EBADF},
-        {"a folder", folder, EISDIR},
+        {"a folder", folder.get(), EISDIR},
+        {"a file open for writing only", writeOnly.get(), EBADF},
     };
     for (const Case& c : cases) {
         HandleSource source(c.handle);
@@ -161,7 +160,6 @@ TEST(HandleSourceTest, FailsWithTheReasonLinuxGivesForTheSameStream) {
         EXPECT_EQ(source.read(&byte, 1), -1) << c.what;
         EXPECT_EQ(errno, c.error) << c.what;
     }
-    CloseHandle(folder);
 }
 
 // Needs standard input to be a console, as it is under a terminal: tests/windows runs it there.

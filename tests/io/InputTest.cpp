@@ -122,6 +122,26 @@ TEST_F(InputTest, AWordAtTheEndOfTheInputLeavesTheStreamAtItsEnd) {
     }
 }
 
+TEST_F(InputTest, AWholeNumberThatEndsTheInputHasNotFailed) {
+    struct Case {
+        std::string typed;
+        std::optional<int> value;
+        bool ended;
+        std::string left;
+    };
+    const Case cases[] = {
+        {"12", 12, true, ""},     {"12\n", 12, false, "\n"},   {"12 nav", 12, false, " nav"},
+        {"1.5", {}, false, ".5"}, {"12x\n", {}, false, "x\n"}, {"", {}, true, ""},
+    };
+    for (const Case& c : cases) {
+        type(c.typed);
+        EXPECT_EQ(input::readWholeNumber(), c.value) << c.typed;
+        EXPECT_EQ(InputSession::openReader().hasFailed(), !c.value) << c.typed;
+        EXPECT_EQ(InputSession::openReader().hasReachedEnd(), c.ended) << c.typed;
+        EXPECT_EQ(restOfInput(), c.left) << c.typed;
+    }
+}
+
 TEST_F(InputTest, AWordTooLongToBeOneReadsAsTheEmptyWordAndIsGoneWhole) {
     const std::string longest(InputBuffer::LONGEST_WORD, 'v');
     const std::string overlong = longest + "v";

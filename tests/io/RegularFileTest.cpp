@@ -5,37 +5,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "io/Scratch.h"
 
 namespace {
 
 constexpr std::size_t LARGEST = 1048576;
-
-// A fresh directory for the files of one test, gone with it.
-class Scratch {
-public:
-    Scratch() {
-        char name[] = "/tmp/regular-file-XXXXXX";
-        if (mkdtemp(name) == nullptr) {
-            ADD_FAILURE() << "no scratch directory";
-        }
-        directory = name;
-    }
-    ~Scratch() { std::filesystem::remove_all(directory); }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-
-    std::string path(const std::string& name) const { return directory + "/" + name; }
-    std::string file(const std::string& name, const std::string& text) const {
-        std::ofstream(path(name), std::ios::binary) << text;
-        return path(name);
-    }
-
-private:
-    std::string directory;
-};
 
 }  // namespace
 

@@ -248,7 +248,7 @@ def check_same_second(report, command, reference):
                                timeout=play.TIME_LIMIT_SECONDS)
         if int(time.time()) != before:
             continue
-        clock = time.strftime("%Y-%m-%d %H:%M:%S", time.gmtime(before))
+        clock = play.clock_date(before)
         expected = play.run(reference, {**scripted_games("release_first_patrol")[
             "release_first_patrol"], "clock": clock, "input": ANY_GALAXY})
         if (shown.returncode, shown.stdout) != (expected.returncode, expected.stdout):

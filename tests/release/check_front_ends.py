@@ -15,14 +15,11 @@ first line that differs.
 """
 import argparse
 import base64
-import calendar
 import concurrent.futures
 import json
 import os
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 from release_check import INSTRUCTIONS, SOURCE, Report, first_difference, play, scripted_games
@@ -59,37 +56,18 @@ def corpus_games(folders):
 
 def script_games():
     """The scripted games by name, each with the instructions file its script gives, if any."""
-    games = {}
-    for name, script in scripted_games("*").items():
-        lines = script["doc"]
-        games[f"the scripted game {name}"] = {
-            "clock": calendar.timegm(time.strptime(script["clock"], "%Y-%m-%d %H:%M:%S")),
-            "input": bytes(script["input"]),
-            "doc": None if lines is None else
-            "".join(f"Line {n}\n" for n in range(1, lines + 1)).encode()}
-    return games
+    return {f"the scripted game {name}": play.game_of(script)
+            for name, script in scripted_games("*").items()}
 
 
 def run_executable(executable, game, time_limit):
-    """An executable's result on a game, run as the scripted games run one: in an empty folder
-    with the game's instructions, its clock frozen; None when it did not end in time."""
-    with tempfile.TemporaryDirectory() as workdir:
-        if game["doc"] is not None:
-            with open(os.path.join(workdir, "voidfarer.doc"), "wb") as doc:
-                doc.write(game["doc"])
-        frozen = time.strftime("%Y-%m-%d %H:%M:%S", time.gmtime(game["clock"]))
-        environment = dict(os.environ, TZ="UTC", FAKETIME=frozen,
-                           LD_PRELOAD=play.frozen_clock_library())
-        with subprocess.Popen([os.path.abspath(executable)], stdin=subprocess.PIPE,
-                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=workdir,
-                              env=environment, start_new_session=True) as process:
-            try:
-                stdout, stderr = process.communicate(game["input"], time_limit)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.communicate()
-                return None
-        return {"stdout": stdout, "stderr": stderr, "status": process.returncode}
+    """An executable's result on a game, run as the scripted games run one; None when it did not
+    end in time."""
+    try:
+        result = play.run_game(executable, game, time_limit)
+    except subprocess.TimeoutExpired:
+        return None
+    return {"stdout": result.stdout, "stderr": result.stderr, "status": result.returncode}
 
 
 def run_everywhere(executable, games, names, jobs, time_limit):
@@ -124,10 +102,8 @@ def run_pages(site, games, names, jobs, browser):
                      else games[name]["doc"].decode("latin-1")} for name in share]
         command = ["node", PLAY_GAMES, *(["--browser"] if browser else []), site]
         # The page runs on the real clock: its galaxy is the one it is given.
-        environment = {key: value for key, value in os.environ.items()
-                       if key not in ("LD_PRELOAD", "FAKETIME")}
         done = subprocess.run(command, input=json.dumps(manifest).encode(), capture_output=True,
-                              env=environment, check=False)
+                              env=play.real_clock(), check=False)
         results = {}
         for line in done.stdout.decode().splitlines():
             result = json.loads(line)

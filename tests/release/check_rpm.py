@@ -21,8 +21,8 @@ import shutil
 import subprocess
 import tempfile
 
-from release_check import (SOURCE, Report, build_id, check_compressed, check_file_list,
-                           check_names_instructions, check_pages_instructions,
+from release_check import (SOURCE, Report, build_id, build_id_path, check_compressed,
+                           check_file_list, check_names_instructions, check_pages_instructions,
                            check_same_instructions, check_stripped, project_version, run, unpack)
 
 GAME = "usr/bin/voidfarer"
@@ -79,7 +79,7 @@ def check_contents(report, package, identity):
     """The files, and the link from the game's build ID to the game, as Fedora's packages have."""
     listed = {}
     form = "[%{FILEMODES:perms} %{FILEUSERNAME}/%{FILEGROUPNAME} %{FILENAMES} %{FILELINKTOS}\n]"
-    link = f"usr/lib/.build-id/{identity[:2]}/{identity[2:]}"
+    link = "usr/lib/" + build_id_path(identity)
     for line in query(package, form).splitlines():
         mode, owner, path, *target = line.split()
         listed[path.removeprefix("/")] = (mode, owner)

@@ -15,7 +15,6 @@ page's own button: played on that record under the same frozen clock, every othe
 write the page's output. The page is the site beside its stand-in (build/web/site).
 """
 import argparse
-import calendar
 import os
 import subprocess
 import tempfile
@@ -75,14 +74,12 @@ def play_everywhere(report, builds):
 
 def page_record(site, script):
     """The page's output and its downloaded record for the script's lines, typed into it."""
-    seconds = calendar.timegm(time.strptime(script["clock"], "%Y-%m-%d %H:%M:%S"))
+    seconds = play.clock_seconds(script["clock"])
     with tempfile.TemporaryDirectory() as folder:
         record_file = os.path.join(folder, "record.txt")
-        environment = {name: value for name, value in os.environ.items()
-                       if name not in ("LD_PRELOAD", "FAKETIME")}
         shown = subprocess.run(["node", DOWNLOAD, site, str(seconds), record_file],
                                input=bytes(script["input"]), capture_output=True,
-                               env=environment, timeout=120, check=False)
+                               env=play.real_clock(), timeout=120, check=False)
         if shown.returncode != 0:
             return None, shown.stderr.decode(errors="replace").strip()
         with open(record_file, "rb") as record:

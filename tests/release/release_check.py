@@ -131,6 +131,11 @@ def build_id(executable):
     return re.search(r"Build ID: ([0-9a-f]+)", notes).group(1)
 
 
+def build_id_path(identity):
+    """Where a package's .build-id folder keeps what belongs to the build ID identity."""
+    return f".build-id/{identity[:2]}/{identity[2:]}"
+
+
 def check_pages_instructions(report, command, where, cwd=None, preexec_fn=None):
     """The game, answered "y" and Enter at every pause, shows the whole instructions file."""
     with open(INSTRUCTIONS, encoding="ascii") as doc:

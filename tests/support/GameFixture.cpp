@@ -7,7 +7,6 @@
 #include "game/PlainNumberPut.h"
 #include "game/PortableRandom.h"
 #include "game/Random.h"
-#include "io/Clock.h"
 #include "io/Input.h"
 
 void GameFixture::SetUp() {
@@ -34,7 +33,6 @@ void GameFixture::TearDown() {
     std::cout.flags(savedFlags);
     std::cout.imbue(savedLocale);
     replaceDrawSource({});
-    replaceClock({});
     EXPECT_TRUE(scriptedDraws.empty()) << scriptedDraws.size() << " scripted draws left unused";
 }
 
