@@ -170,8 +170,9 @@ cmake --preset linux-static
 cmake --build --preset linux-static
 linux=voidfarer-$version-linux-x86_64
 mkdir "$staging/$linux"
-cp build/linux-static/voidfarer build/linux-static/voidfarer.6 voidfarer.doc LICENSE \
-  "$staging/$linux/"
+# Stripped here: the build keeps its symbols for the check of its hardening.
+strip --strip-all -o "$staging/$linux/voidfarer" build/linux-static/voidfarer
+cp build/linux-static/voidfarer.6 voidfarer.doc LICENSE "$staging/$linux/"
 sed "s/@VERSION@/$version/" packaging/README-linux.txt >"$staging/$linux/README"
 pack_tar "$linux"
 python3 tests/release/check_archives.py linux "$dist/$linux.tar.gz" build/linux-static/voidfarer \

@@ -8,7 +8,8 @@
   check_archives.py web TAR SITE      the web site: one folder holding exactly the tested site
       and LICENSE
   check_archives.py linux TAR GAME REFERENCE   the Linux archive: one folder holding exactly the
-      tested game, linked statically, its instructions, manual page, README and LICENSE; the
+      tested game GAME, stripped (the same build ID), its instructions, manual page, README and
+      LICENSE; the game hardened, as its ELF headers and GAME's own functions read; the
       game, unpacked and started from another folder, pages the instructions beside it; as root,
       unpacked in a Debian bullseye root made by mmdebstrap (build/bullseye-root, kept for the
       next time), the game, started there from another folder, pages the instructions beside it,
@@ -28,7 +29,7 @@ import tempfile
 import time
 import zipfile
 
-from release_check import (INSTRUCTIONS, SOURCE, Report, check_pages_instructions,
+from release_check import (INSTRUCTIONS, SOURCE, Report, build_id, check_pages_instructions,
                            check_stripped, play, project_version, run, scripted_games)
 
 README_WIDTH = 80
@@ -180,18 +181,18 @@ def check_linux(report, archive, game, reference, version):
                 if folder + name in members}
         if folder + "voidfarer" in members and members[folder + "voidfarer"].mode != 0o755:
             report.fail("the archive's game is not a program of mode 755")
-    with open(game, "rb") as tested:
-        if read.get("voidfarer") != tested.read():
-            report.fail(f"the archive's game is not the tested {game}")
     for name, source in [("voidfarer.doc", INSTRUCTIONS),
                          ("LICENSE", os.path.join(SOURCE, "LICENSE"))]:
         with open(source, "rb") as ours:
             if read.get(name) != ours.read():
                 report.fail(f"the archive's {name} differs from the source tree's")
-    described = run(["file", "-b", game]).stdout
-    if "statically linked" not in described:
-        report.fail(f"{game} is not linked statically: {described}")
-    check_stripped(report, game)
+    with tempfile.NamedTemporaryFile() as shipped:
+        shipped.write(read.get("voidfarer", b""))
+        shipped.flush()
+        check_stripped(report, shipped.name)
+        if build_id(shipped.name) != build_id(game):
+            report.fail(f"the archive's game is not the tested {game}, stripped")
+        hardening = check_hardened(report, shipped.name, game)
     readme = read.get("README", b"").decode("ascii", errors="replace")
     for needed in [f"Voidfarer {version}", TERMINAL, "./voidfarer", "LICENSE"]:
         if needed not in readme:
@@ -203,6 +204,68 @@ def check_linux(report, archive, game, reference, version):
                                  "unpacked here, from another folder", cwd=elsewhere)
     if os.geteuid() == 0:
         check_in_old_distribution(report, archive, folder, reference)
+    return hardening
+
+
+# The folders of the game's own sources; their classes name the game's functions in its symbols.
+GAME_FOLDERS = ["game", "galaxy", "ship", "navigation", "sensors", "weapons", "io"]
+
+
+def own_functions(game):
+    """The instructions of each of the game's own functions, read from its unstripped build: main,
+    playGame and the members of the classes its headers are named after. The C library linked
+    in brings its own stack checks, so only these tell how the game itself was compiled."""
+    classes = {"main", "playGame"} | {
+        os.path.splitext(name)[0] for folder in GAME_FOLDERS
+        for name in os.listdir(os.path.join(SOURCE, folder)) if name.endswith(".h")}
+    functions, body = {}, None
+    for line in run(["objdump", "-d", "--no-show-raw-insn", "-C", game]).stdout.splitlines():
+        heading = re.match(r"[0-9a-f]+ <(.*)>:$", line)
+        if heading:
+            name = heading.group(1)
+            owner = re.match(r"\w+", name)
+            body = functions.setdefault(name, []) if owner and owner.group() in classes else None
+        elif body is not None and "\t" in line:
+            body.append(line.split("\t", 1)[1].strip())
+    return functions
+
+
+def check_hardened(report, shipped, game):
+    """The shipped game is a static PIE with immediate binding and RELRO, as readelf reads its
+    headers; the unstripped build's own functions carry the stack protector (calls of
+    __stack_chk_fail) and control-flow protection (endbr64 at main's entry, and the IBT and
+    SHSTK properties, which the linker keeps only when every object linked has them). Returns
+    what was found, for the report."""
+    header = run(["readelf", "-hW", shipped]).stdout
+    if not re.search(r"^\s*Type:\s+DYN\b", header, re.M):
+        report.fail("the archive's game is not position-independent (its type is not DYN)")
+    dynamic = run(["readelf", "-dW", shipped]).stdout
+    flags = re.search(r"\(FLAGS_1\)\s+Flags:(.*)", dynamic)
+    if not flags or not {"NOW", "PIE"} <= set(flags.group(1).split()):
+        report.fail("the archive's game has no FLAGS_1 of NOW and PIE: "
+                    + (flags.group(1).strip() if flags else "no FLAGS_1 at all"))
+    if "(NEEDED)" in dynamic:
+        report.fail("the archive's game needs shared libraries")
+    segments = run(["readelf", "-lW", shipped]).stdout
+    if "GNU_RELRO" not in segments:
+        report.fail("the archive's game has no GNU_RELRO segment")
+    if "INTERP" in segments:
+        report.fail("the archive's game asks for a dynamic loader: it is not linked statically")
+    functions = own_functions(game)
+    protected = [name for name, body in functions.items()
+                 if any(re.search(r"call.*<__stack_chk_fail", step) for step in body)]
+    if not protected:
+        report.fail(f"none of the {len(functions)} functions of the game in {game} checks its "
+                    "stack: it was compiled without the stack protector")
+    if not functions.get("main", [""])[0].startswith("endbr64"):
+        report.fail(f"main in {game} does not begin with endbr64: it was compiled without "
+                    "control-flow protection")
+    properties = re.search(r"x86 feature: (.*)", run(["readelf", "-nW", shipped]).stdout)
+    marked = properties and {"IBT", "SHSTK"} <= set(properties.group(1).replace(",", " ").split())
+    return (f"a static PIE, NOW, RELRO; {len(protected)} of its {len(functions)} own functions "
+            "check their stack; endbr64 at main; "
+            + ("marked IBT and SHSTK" if marked else
+               "not marked IBT and SHSTK, as the C library linked in is not"))
 
 
 OLD_DISTRIBUTION = "bullseye"
@@ -269,7 +332,7 @@ def main():
     web.add_argument("site", help="the tested site's folder")
     linux = kinds.add_parser("linux", help="the Linux archive")
     linux.add_argument("archive")
-    linux.add_argument("game", help="the tested game, linked statically")
+    linux.add_argument("game", help="the tested game, linked statically, before it was stripped")
     linux.add_argument("reference", help="a Linux game that can be run under faketime")
     source = kinds.add_parser("source", help="the source archive")
     source.add_argument("archive")
@@ -277,17 +340,19 @@ def main():
 
     version = project_version()
     report = Report(f"{options.archive}:")
+    hardening = ""
     if options.kind == "windows":
         check_windows(report, options.archive, options.executable, version)
     elif options.kind == "web":
         check_web(report, options.archive, options.site, version)
     elif options.kind == "linux":
-        check_linux(report, options.archive, options.game, options.reference, version)
+        hardening = check_linux(report, options.archive, options.game, options.reference,
+                                version)
     else:
         check_source(report, options.archive, version)
     report.finish({"windows": "the tested game, its instructions and texts for Windows",
                    "web": "the tested site and LICENSE, ready for any static host",
-                   "linux": "the tested game, linked statically, and its files"
+                   "linux": f"the tested game, linked statically, and its files; {hardening}"
                             + (f"; played in {OLD_DISTRIBUTION}" if os.geteuid() == 0 else
                                f"; not played in {OLD_DISTRIBUTION} (that needs root)"),
                    "source": "the commit's files, whose quick tests pass without a repository "
