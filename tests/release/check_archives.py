@@ -15,9 +15,10 @@
       next time), the game, started there from another folder, pages the instructions beside it,
       and shows what REFERENCE, a Linux game under a clock frozen at the same second, shows
   check_archives.py source TAR        the source: one folder holding exactly the files of the
-      commit, with the commit's time; from it, without a repository, the quick tests pass and
+      commit, with the source date in packaging/source-date (SOURCE_DATE_EPOCH, or
+      tools/source-date.sh's); from it, without a repository, the quick tests pass and
       the game built plays the first patrol of the README
-Every archive lists its members in order of their names, each of root's, with the commit's time.
+How each is packed, in order and at the source date, check_packed.py checks.
 """
 import argparse
 import os
@@ -40,6 +41,15 @@ def check_entries(report, archive, listed, expected):
     if sorted(listed) != sorted(expected):
         missing, extra = sorted(set(expected) - set(listed)), sorted(set(listed) - set(expected))
         report.fail(f"{archive} lacks {missing} and holds besides {extra}")
+
+
+def check_readme(report, name, readme):
+    """Filled in, within the terminal's width, its title underlined to its own width."""
+    lines = readme.split("\n")
+    if "@" in readme or any(len(line) > README_WIDTH for line in lines):
+        report.fail(f"{name} keeps a placeholder or a line wider than {README_WIDTH}")
+    if len(lines) < 2 or lines[1] != "=" * len(lines[0]):
+        report.fail(f"{name}'s title {lines[0]!r} is not underlined by as many '='")
 
 
 def check_windows_text(report, name, text):
@@ -76,8 +86,7 @@ def check_windows(report, archive, executable, version):
                    "Command Prompt", "plain text", "Notepad", "LICENSE.txt"]:
         if needed not in readme:
             report.fail(f"README.txt never says {needed!r}")
-    if "@" in readme or any(len(line) > README_WIDTH for line in readme.split("\n")):
-        report.fail(f"README.txt keeps a placeholder or a line wider than {README_WIDTH}")
+    check_readme(report, "README.txt", readme)
     licence = check_windows_text(report, "LICENSE.txt", read.get("LICENSE.txt", b""))
     with open(os.path.join(SOURCE, "LICENSE"), encoding="utf-8") as ours:
         if licence != ours.read():
@@ -141,7 +150,8 @@ def check_source(report, archive, version):
     folder = f"voidfarer-{version}/"
     committed = run(["git", "-C", SOURCE, "ls-tree", "-r", "-z", "--name-only", "HEAD"]
                     ).stdout.split("\0")[:-1]
-    commit_time = run(["git", "-C", SOURCE, "log", "-1", "--format=%ct"]).stdout.strip()
+    date = os.environ.get("SOURCE_DATE_EPOCH") or run(
+        ["bash", os.path.join(SOURCE, "tools", "source-date.sh")]).stdout.strip()
     with tempfile.TemporaryDirectory() as work:
         with tarfile.open(archive) as packed:
             check_entries(report, archive, [member.name for member in packed.getmembers()
@@ -150,9 +160,8 @@ def check_source(report, archive, version):
         run(["tar", "-xzf", archive, "-C", work])
         tree = os.path.join(work, folder)
         with open(os.path.join(tree, "packaging", "source-date"), encoding="ascii") as stamp:
-            if stamp.read().strip() != commit_time:
-                report.fail(f"the archive's packaging/source-date is not the commit's time "
-                            f"{commit_time}")
+            if stamp.read().strip() != date:
+                report.fail(f"the archive's packaging/source-date is not the source date {date}")
         # The README's commands, in a tree with no repository above it.
         quick = subprocess.run(["bash", "tools/test.sh", "--quick"], cwd=tree,
                                capture_output=True, text=True,
@@ -194,9 +203,12 @@ def check_linux(report, archive, game, reference, version):
             report.fail(f"the archive's game is not the tested {game}, stripped")
         hardening = check_hardened(report, shipped.name, game)
     readme = read.get("README", b"").decode("ascii", errors="replace")
-    for needed in [f"Voidfarer {version}", TERMINAL, "./voidfarer", "LICENSE"]:
+    for needed in [f"Voidfarer {version}", TERMINAL, "./voidfarer", "LICENSE", "/proc"]:
         if needed not in readme:
             report.fail(f"README never says {needed!r}")
+    check_readme(report, "README", readme)
+    if folder in read.get("voidfarer.6", b"").decode("ascii", errors="replace"):
+        report.fail(f"the manual page names the instructions by the relative path {folder}")
     # Here too, wherever it is unpacked and from whatever folder it is started.
     with tempfile.TemporaryDirectory() as unpacked, tempfile.TemporaryDirectory() as elsewhere:
         run(["tar", "-xzf", archive, "-C", unpacked])
