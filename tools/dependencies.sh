@@ -28,8 +28,9 @@ quick=(libgtest-dev faketime python3 mandoc groff-base)
 # rsvg-convert and icotool draw its icon.
 windows=(g++-mingw-w64-x86-64-posix wine64 librsvg2-bin icoutils)
 # clang with its runtimes builds the fuzz target; clang-tidy, clang-format, valgrind and lintian
-# check; the web page's tests drive Chromium, beside the console game in tmux.
-test=(clang clang-tidy clang-format valgrind lintian chromium tmux)
+# check; autopkgtest runs the Debian package's installed tests; the web page's tests drive
+# Chromium, beside the console game in tmux.
+test=(clang clang-tidy clang-format valgrind lintian autopkgtest chromium tmux)
 # The Windows game is handed out as a zip; the Linux archive's game is played in an old Debian that
 # mmdebstrap makes; diffoscope shows how two builds that should be the same differ.
 release=(zip mmdebstrap diffoscope-minimal)

@@ -167,6 +167,30 @@ def check_install_and_removal(report, package, paths):
         report.fail(f"installing and removing the package left these paths changed: {changed}")
 
 
+def check_installed_tests(report, package, source):
+    """The package's own tests, debian/tests, run by autopkgtest on this machine against the
+    installed package, which is purged after them."""
+    if package_is_installed():
+        report.fail("voidfarer is already installed here, so its installed tests are not run")
+        return
+    with tempfile.TemporaryDirectory() as work:
+        summary_file = os.path.join(work, "summary")
+        try:
+            result = subprocess.run(["autopkgtest", "--quiet", f"--summary-file={summary_file}",
+                                     source, package, "--", "null"],
+                                    capture_output=True, text=True)
+        finally:
+            subprocess.run(["dpkg", "--purge", "voidfarer"], capture_output=True)
+        summary = open(summary_file, encoding="utf-8").read() \
+            if os.path.isfile(summary_file) else ""
+    # Status 0 is every test passed; 2 is a test skipped, 8 no test at all.
+    if result.returncode != 0 or not re.search(r"^installed-game\s+PASS$", summary, re.M):
+        report.fail(f"autopkgtest ends with status {result.returncode}; its summary:\n{summary}"
+                    f"and the end of its output:\n{(result.stdout + result.stderr)[-2000:]}")
+    if package_is_installed():
+        report.fail("the package is still installed after its installed tests")
+
+
 def main():
     parser = argparse.ArgumentParser(description="Checks the Debian package of the game.")
     parser.add_argument("package")
@@ -188,10 +212,17 @@ def main():
     installed = os.environ.get("CI") == "true" and os.geteuid() == 0
     if installed:
         check_install_and_removal(report, package, paths)
+    # autopkgtest's null runner installs the package on this machine and runs apt-get update.
+    tested = os.geteuid() == 0 and os.path.isfile("/etc/debian_version") and \
+        shutil.which("autopkgtest") is not None and os.path.isfile(source)
+    if tested:
+        check_installed_tests(report, package, source)
 
     report.finish("fields, files, debug symbols, and lintian clean on the source and both binaries"
            + ("; installed, played, paged and removed" if installed else
-              "; not installed here (that needs CI=true and root)"))
+              "; not installed here (that needs CI=true and root)")
+           + ("; its installed tests pass under autopkgtest" if tested else
+              "; its installed tests not run here (autopkgtest needs root on Debian)"))
 
 
 if __name__ == "__main__":

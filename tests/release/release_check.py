@@ -7,6 +7,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 
 SOURCE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, os.path.join(SOURCE, "tests", "e2e"))
@@ -160,7 +161,17 @@ def check_pages_instructions(report, command, where, cwd=None, preexec_fn=None):
 
 
 if __name__ == "__main__":
-    questions = argparse.ArgumentParser(description="Answers the release command's questions.")
-    questions.add_argument("question", choices=["version"], help="the project's version")
-    questions.parse_args()
-    print(project_version())
+    questions = argparse.ArgumentParser(
+        description="Answers the release command's questions, and checks an installed game.")
+    questions.add_argument("question", choices=["version", "pages"],
+                           help="the project's version, or whether GAME, started from an empty "
+                                "folder, pages the instructions of this tree")
+    questions.add_argument("game", nargs="?")
+    asked = questions.parse_args()
+    if asked.question == "version":
+        print(project_version())
+    else:
+        found = Report(f"{asked.game}:")
+        with tempfile.TemporaryDirectory() as empty:
+            check_pages_instructions(found, [asked.game], "from an empty folder", cwd=empty)
+        found.finish("pages its instructions from an empty folder")
