@@ -15,8 +15,9 @@ purpose=${1:-test}
 
 # A compiler, CMake, make and Boost's headers build the game; nothing more is needed to play.
 play=(g++ cmake make libboost-dev)
-# dpkg-buildpackage and debhelper build the source package and the packages; file checks them.
-package=(dpkg-dev debhelper file)
+# dpkg-buildpackage and debhelper build the source package and the packages, rsvg-convert draws
+# their icons; file, desktop-file-validate and appstreamcli check them.
+package=(dpkg-dev debhelper librsvg2-bin file desktop-file-utils appstream)
 # rpmbuild builds the SRPM and the RPMs, elfutils' eu-strip the debuginfo; rpmlint, rpm2cpio and
 # cpio check them.
 rpm=(rpm elfutils rpmlint cpio)

@@ -5,7 +5,8 @@ the source package beside them.
 With dpkg-deb: the game's fields (section games, a priority, dependencies found from the binary, a
 description that fits the terminal, the version of the changelog), and its files, which must be
 exactly the game, its instructions, its manual page, its copyright (debian/copyright), its
-changelog and NEWS, the compressed ones compressed as Debian asks, the game stripped, its symbols
+changelog and NEWS, the desktop entry, metainfo and icons (release_check.check_software_centre),
+the compressed ones compressed as Debian asks, the game stripped, its symbols
 in the -dbgsym package under its build ID. lintian must report no error and no warning on any of
 the three. Where CI=true and the check runs as root, on a machine that is thrown away afterwards,
 it also installs the package, plays the installed game from an empty directory, pages its
@@ -23,7 +24,8 @@ import tempfile
 
 from release_check import (SOURCE, Report, build_id, check_compressed, check_file_list,
                            check_names_instructions, check_pages_instructions,
-                           check_same_instructions, check_stripped, project_version, run, unpack)
+                           check_same_instructions, check_software_centre, check_stripped,
+                           project_version, run, software_centre_files, unpack)
 
 FILES = {
     "usr/games/voidfarer": "-rwxr-xr-x",
@@ -32,6 +34,7 @@ FILES = {
     "usr/share/doc/voidfarer/copyright": "-rw-r--r--",
     "usr/share/doc/voidfarer/changelog.gz": "-rw-r--r--",
     "usr/share/doc/voidfarer/NEWS.gz": "-rw-r--r--",
+    **{path: "-rw-r--r--" for path in software_centre_files()},
 }
 COMPRESSED = ["usr/share/man/man6/voidfarer.6.gz", "usr/share/doc/voidfarer/changelog.gz",
               "usr/share/doc/voidfarer/NEWS.gz"]
@@ -93,6 +96,7 @@ def check_unpacked(report, tree, version):
     if not latest.startswith(f"voidfarer ({version}) "):
         report.fail(f"the changelog's latest entry {latest.strip()!r} is not version {version}")
     check_stripped(report, os.path.join(tree, "usr/games/voidfarer"))
+    check_software_centre(report, tree, "/usr/games/voidfarer")
     with open(os.path.join(SOURCE, "debian", "copyright"), "rb") as ours, \
             open(os.path.join(tree, "usr/share/doc/voidfarer/copyright"), "rb") as packed:
         if packed.read() != ours.read():
