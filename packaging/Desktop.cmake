@@ -61,7 +61,9 @@ if(VOIDFARER_RSVG_CONVERT)
     install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
       RENAME ${VOIDFARER_APPSTREAM_ID}.png)
   endforeach()
-  add_custom_target(voidfarer_icons ALL DEPENDS ${icons})
+  # Drawn with the game, which is what an install builds (the README's --target voidfarer).
+  add_custom_target(voidfarer_icons DEPENDS ${icons})
+  add_dependencies(voidfarer voidfarer_icons)
 else()
   message(STATUS "rsvg-convert not found: the icon is installed as SVG alone")
 endif()
