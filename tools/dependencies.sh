@@ -15,8 +15,9 @@ purpose=${1:-test}
 
 # A compiler, CMake, make and Boost's headers build the game; nothing more is needed to play.
 play=(g++ cmake make libboost-dev)
-# dpkg-buildpackage and debhelper build the source package and the packages; file checks them.
-package=(dpkg-dev debhelper file)
+# dpkg-buildpackage and debhelper build the source package and the packages, rsvg-convert draws
+# their icons; file, desktop-file-validate and appstreamcli check them.
+package=(dpkg-dev debhelper librsvg2-bin file desktop-file-utils appstream)
 # rpmbuild builds the SRPM and the RPMs, elfutils' eu-strip the debuginfo; rpmlint, rpm2cpio and
 # cpio check them.
 rpm=(rpm elfutils rpmlint cpio)
@@ -28,8 +29,9 @@ quick=(libgtest-dev faketime python3 mandoc groff-base)
 # rsvg-convert and icotool draw its icon.
 windows=(g++-mingw-w64-x86-64-posix wine64 librsvg2-bin icoutils)
 # clang with its runtimes builds the fuzz target; clang-tidy, clang-format, valgrind and lintian
-# check; the web page's tests drive Chromium, beside the console game in tmux.
-test=(clang clang-tidy clang-format valgrind lintian chromium tmux)
+# check; autopkgtest runs the Debian package's installed tests; the web page's tests drive
+# Chromium, beside the console game in tmux.
+test=(clang clang-tidy clang-format valgrind lintian autopkgtest chromium tmux)
 # The Windows game is handed out as a zip; the Linux archive's game is played in an old Debian that
 # mmdebstrap makes; diffoscope shows how two builds that should be the same differ.
 release=(zip mmdebstrap diffoscope-minimal)

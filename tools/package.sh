@@ -8,8 +8,13 @@
 #                               build/package-rpm, the SRPM, the RPM and its debuginfo RPM
 #   package.sh source [SOURCE]  the Debian source package and the SRPM alone, which need no
 #                               compiler, in build/package-source; prints that folder
+#   package.sh archive          the source archive alone, in build/package-archive; prints its
+#                               path (tools/release.sh packs the release's source so)
 # SOURCE is the source archive, voidfarer-VERSION.tar.gz (tools/release.sh gives the release's);
-# without it, one is packed from the work tree, changes that are not committed included. Every
+# without it, one is packed from the work tree, changes that are not committed included: its
+# members in order of their names, each of root's with the source date, files 644 and programs
+# and folders 755, whatever the umask of the checkout, and the source date in
+# packaging/source-date, for the builds made from it without a repository. Every
 # build carries the commit's time (tools/source-date.sh). DEB_BUILD_OPTIONS=nocheck leaves out
 # the tests that the Debian package's build runs.
 set -euo pipefail
@@ -19,7 +24,8 @@ case "$format" in
   deb) tools=package out=build/package ;;
   rpm) tools=rpm out=build/package-rpm ;;
   source) tools=rpm out=build/package-source ;;
-  *) echo "usage: $0 [deb|rpm|source] [SOURCE.tar.gz]" >&2; exit 2 ;;
+  archive) tools=package out=build/package-archive ;;
+  *) echo "usage: $0 [deb|rpm|source] [SOURCE.tar.gz] | $0 archive" >&2; exit 2 ;;
 esac
 bash tools/dependencies.sh "$tools" >&2
 version=$(python3 tests/release/release_check.py version)
@@ -46,7 +52,8 @@ else
   fi | tar --create --null --files-from=- | tar --extract --directory="$work/$tree"
   echo "$SOURCE_DATE_EPOCH" >"$work/$tree/packaging/source-date"
   tar --create --directory="$work" --sort=name --owner=0 --group=0 --numeric-owner \
-    --mode=u+rw,go-w,a+rX --mtime="@$SOURCE_DATE_EPOCH" "$tree" | gzip -9n >"$archive"
+    --mode=u+rw,go-w,a+rX --mtime="@$SOURCE_DATE_EPOCH" --format=gnu "$tree" |
+    gzip -9n >"$archive"
   rm -rf "${work:?}/$tree"
 fi
 
@@ -56,15 +63,23 @@ unpack_for_debian() {
   tar --extract --file="$archive" --directory="$work/debian"
 }
 
-# The RPM's header keeps its build folder's path, so every build uses the same one, a build at a
-# time.
-rpm_topdir=/tmp/voidfarer-rpmbuild
+# The RPM's header keeps its build folder's path, so every build of a user uses the same one, a
+# build at a time: the user's own, in the system's temporary folder, which nobody else can write
+# in or swap for a link.
+rpm_topdir=/tmp/voidfarer-rpmbuild-$(id -u)
 rpm_build() {
   local topdir=$rpm_topdir
-  exec 9>"$topdir.lock"
+  mkdir -m 700 "$topdir" 2>/dev/null || true
+  if [ -L "$topdir" ] || [ ! -d "$topdir" ] || [ "$(stat -c %u:%a "$topdir")" != "$(id -u):700" ]
+  then
+    echo "package.sh: $topdir is not a folder of mode 700 of this user's; remove it" >&2
+    exit 1
+  fi
+  exec 9>"$topdir/lock"
   flock 9
-  rm -rf "$topdir"
-  mkdir -p "$topdir/SOURCES" "$topdir/SPECS"
+  local folder
+  for folder in BUILD BUILDROOT RPMS SOURCES SPECS SRPMS; do rm -rf "${topdir:?}/$folder"; done
+  mkdir "$topdir/SOURCES" "$topdir/SPECS"
   cp "$archive" "$topdir/SOURCES/"
   cmake -DSPEC="$topdir/SPECS/voidfarer.spec" -P "$(tar_tree)/packaging/RpmSpec.cmake"
   # The packager is the build's, as build systems give it, not the spec's. Debian's rpm knows
@@ -73,7 +88,9 @@ rpm_build() {
   rpmbuild "$1" --nodeps --define "_topdir $topdir" --define "_smp_mflags -j$jobs" \
     --define "packager $(sed -n '/^Maintainer: /s///p' "$(tar_tree)/debian/control")" \
     "$topdir/SPECS/voidfarer.spec" >&2
-  mv "$topdir" "$work/rpm"
+  mkdir "$work/rpm"
+  mv "$topdir/RPMS" "$topdir/SRPMS" "$work/rpm/"
+  for folder in BUILD BUILDROOT SOURCES SPECS; do rm -rf "${topdir:?}/$folder"; done
   exec 9>&-
 }
 
@@ -89,6 +106,9 @@ tar_tree() {
 rm -rf "$out"
 mkdir -p "$out"
 case "$format" in
+  archive)
+    cp "$archive" "$out/"
+    echo "$PWD/$out/$tree.tar.gz" ;;
   deb)
     unpack_for_debian
     (cd "$work/debian/$tree" && dpkg-buildpackage -us -uc -j"$jobs" >&2)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cuts a release of the committed tree: builds every artifact, runs each one's own check, plays
 # the same galaxies on all of them, and only then writes their sums. Leaves in dist/:
-#   voidfarer-VERSION.tar.gz                 the source, as git archive gives it
+#   voidfarer-VERSION.tar.gz                 the source, the commit's files (tools/package.sh)
 #   voidfarer_VERSION.dsc, .tar.xz           the Debian source package
 #   voidfarer_VERSION_ARCH.deb               the Debian package, and its -dbgsym package
 #   voidfarer-VERSION-1.src.rpm              the SRPM
@@ -67,6 +67,7 @@ if [ "$*" = "--check-reproducible --quick" ]; then
   mkdir -p "$work/second/another/folder"
   (umask 077 && TMPDIR=$work/second/another/folder bash tools/package.sh source >/dev/null)
   compare "$work/first" build/package-source
+  python3 tests/release/check_packed.py build/package-source/*
   exit 0
 fi
 
@@ -126,6 +127,11 @@ pack_tar() {
   tar --create --directory="$staging" --sort=name --owner=0 --group=0 --numeric-owner \
     --mtime="@$SOURCE_DATE_EPOCH" --format=gnu "$1" | gzip -9n >"$dist/$1.tar.gz"
 }
+# A README of packaging/, for VERSION, its title underlined to its width.
+fill_readme() {
+  sed "s/@VERSION@/$version/" "$1" |
+    awk 'NR == 1 { title = $0 } NR == 2 && /^=+$/ { $0 = title; gsub(/./, "=") } { print }'
+}
 pack_zip() {
   fix_modes "$1"
   (cd "$staging" && find "$1" | LC_ALL=C sort | zip -q -X -D -@ "$dist/$1.zip")
@@ -142,7 +148,7 @@ cmake --workflow --preset release
 
 step "the source, and its quick tests without a repository"
 source_archive=$dist/voidfarer-$version.tar.gz
-git archive --format=tar.gz --prefix="voidfarer-$version/" -o "$source_archive" HEAD
+cp "$(bash tools/package.sh archive)" "$source_archive"
 python3 tests/release/check_archives.py source "$source_archive"
 
 step "the Debian source package and packages, from the source"
@@ -160,7 +166,7 @@ cmake --workflow --preset windows
 windows=voidfarer-$version-windows-x86_64
 mkdir "$staging/$windows"
 cp build/windows/voidfarer.exe voidfarer.doc "$staging/$windows/"
-sed "s/@VERSION@/$version/; s/\$/\r/" packaging/README-windows.txt >"$staging/$windows/README.txt"
+fill_readme packaging/README-windows.txt | sed 's/$/\r/' >"$staging/$windows/README.txt"
 sed 's/$/\r/' LICENSE >"$staging/$windows/LICENSE.txt"
 pack_zip "$windows"
 python3 tests/release/check_archives.py windows "$dist/$windows.zip" build/windows/voidfarer.exe
@@ -170,9 +176,10 @@ cmake --preset linux-static
 cmake --build --preset linux-static
 linux=voidfarer-$version-linux-x86_64
 mkdir "$staging/$linux"
-cp build/linux-static/voidfarer build/linux-static/voidfarer.6 voidfarer.doc LICENSE \
-  "$staging/$linux/"
-sed "s/@VERSION@/$version/" packaging/README-linux.txt >"$staging/$linux/README"
+# Stripped here: the build keeps its symbols for the check of its hardening.
+strip --strip-all -o "$staging/$linux/voidfarer" build/linux-static/voidfarer
+cp build/linux-static/voidfarer.6 voidfarer.doc LICENSE "$staging/$linux/"
+fill_readme packaging/README-linux.txt >"$staging/$linux/README"
 pack_tar "$linux"
 python3 tests/release/check_archives.py linux "$dist/$linux.tar.gz" build/linux-static/voidfarer \
   build/release/voidfarer
@@ -193,6 +200,9 @@ python3 tests/release/check_archives.py web "$dist/$web.tar.gz" build/web/site
 step "the same galaxy on every build"
 python3 tests/release/check_same_galaxy.py --linux build/release/voidfarer --deb "$deb" \
   --rpm "$rpm" --windows build/windows/voidfarer-wine --web build/web/voidfarer-page
+
+step "how every artifact is packed"
+python3 tests/release/check_packed.py "$dist"/*
 
 step "the sums"
 (cd "$dist" && sha256sum -- * >SHA256SUMS && sha256sum --quiet -c SHA256SUMS)

@@ -8,15 +8,17 @@
   check_archives.py web TAR SITE      the web site: one folder holding exactly the tested site
       and LICENSE
   check_archives.py linux TAR GAME REFERENCE   the Linux archive: one folder holding exactly the
-      tested game, linked statically, its instructions, manual page, README and LICENSE; the
+      tested game GAME, stripped (the same build ID), its instructions, manual page, README and
+      LICENSE; the game hardened, as its ELF headers and GAME's own functions read; the
       game, unpacked and started from another folder, pages the instructions beside it; as root,
       unpacked in a Debian bullseye root made by mmdebstrap (build/bullseye-root, kept for the
       next time), the game, started there from another folder, pages the instructions beside it,
       and shows what REFERENCE, a Linux game under a clock frozen at the same second, shows
   check_archives.py source TAR        the source: one folder holding exactly the files of the
-      commit, with the commit's time; from it, without a repository, the quick tests pass and
+      commit, with the source date in packaging/source-date (SOURCE_DATE_EPOCH, or
+      tools/source-date.sh's); from it, without a repository, the quick tests pass and
       the game built plays the first patrol of the README
-Every archive lists its members in order of their names, each of root's, with the commit's time.
+How each is packed, in order and at the source date, check_packed.py checks.
 """
 import argparse
 import os
@@ -28,7 +30,7 @@ import tempfile
 import time
 import zipfile
 
-from release_check import (INSTRUCTIONS, SOURCE, Report, check_pages_instructions,
+from release_check import (INSTRUCTIONS, SOURCE, Report, build_id, check_pages_instructions,
                            check_stripped, play, project_version, run, scripted_games)
 
 README_WIDTH = 80
@@ -39,6 +41,15 @@ def check_entries(report, archive, listed, expected):
     if sorted(listed) != sorted(expected):
         missing, extra = sorted(set(expected) - set(listed)), sorted(set(listed) - set(expected))
         report.fail(f"{archive} lacks {missing} and holds besides {extra}")
+
+
+def check_readme(report, name, readme):
+    """Filled in, within the terminal's width, its title underlined to its own width."""
+    lines = readme.split("\n")
+    if "@" in readme or any(len(line) > README_WIDTH for line in lines):
+        report.fail(f"{name} keeps a placeholder or a line wider than {README_WIDTH}")
+    if len(lines) < 2 or lines[1] != "=" * len(lines[0]):
+        report.fail(f"{name}'s title {lines[0]!r} is not underlined by as many '='")
 
 
 def check_windows_text(report, name, text):
@@ -75,8 +86,7 @@ def check_windows(report, archive, executable, version):
                    "Command Prompt", "plain text", "Notepad", "LICENSE.txt"]:
         if needed not in readme:
             report.fail(f"README.txt never says {needed!r}")
-    if "@" in readme or any(len(line) > README_WIDTH for line in readme.split("\n")):
-        report.fail(f"README.txt keeps a placeholder or a line wider than {README_WIDTH}")
+    check_readme(report, "README.txt", readme)
     licence = check_windows_text(report, "LICENSE.txt", read.get("LICENSE.txt", b""))
     with open(os.path.join(SOURCE, "LICENSE"), encoding="utf-8") as ours:
         if licence != ours.read():
@@ -140,7 +150,8 @@ def check_source(report, archive, version):
     folder = f"voidfarer-{version}/"
     committed = run(["git", "-C", SOURCE, "ls-tree", "-r", "-z", "--name-only", "HEAD"]
                     ).stdout.split("\0")[:-1]
-    commit_time = run(["git", "-C", SOURCE, "log", "-1", "--format=%ct"]).stdout.strip()
+    date = os.environ.get("SOURCE_DATE_EPOCH") or run(
+        ["bash", os.path.join(SOURCE, "tools", "source-date.sh")]).stdout.strip()
     with tempfile.TemporaryDirectory() as work:
         with tarfile.open(archive) as packed:
             check_entries(report, archive, [member.name for member in packed.getmembers()
@@ -149,9 +160,8 @@ def check_source(report, archive, version):
         run(["tar", "-xzf", archive, "-C", work])
         tree = os.path.join(work, folder)
         with open(os.path.join(tree, "packaging", "source-date"), encoding="ascii") as stamp:
-            if stamp.read().strip() != commit_time:
-                report.fail(f"the archive's packaging/source-date is not the commit's time "
-                            f"{commit_time}")
+            if stamp.read().strip() != date:
+                report.fail(f"the archive's packaging/source-date is not the source date {date}")
         # The README's commands, in a tree with no repository above it.
         quick = subprocess.run(["bash", "tools/test.sh", "--quick"], cwd=tree,
                                capture_output=True, text=True,
@@ -180,22 +190,25 @@ def check_linux(report, archive, game, reference, version):
                 if folder + name in members}
         if folder + "voidfarer" in members and members[folder + "voidfarer"].mode != 0o755:
             report.fail("the archive's game is not a program of mode 755")
-    with open(game, "rb") as tested:
-        if read.get("voidfarer") != tested.read():
-            report.fail(f"the archive's game is not the tested {game}")
     for name, source in [("voidfarer.doc", INSTRUCTIONS),
                          ("LICENSE", os.path.join(SOURCE, "LICENSE"))]:
         with open(source, "rb") as ours:
             if read.get(name) != ours.read():
                 report.fail(f"the archive's {name} differs from the source tree's")
-    described = run(["file", "-b", game]).stdout
-    if "statically linked" not in described:
-        report.fail(f"{game} is not linked statically: {described}")
-    check_stripped(report, game)
+    with tempfile.NamedTemporaryFile() as shipped:
+        shipped.write(read.get("voidfarer", b""))
+        shipped.flush()
+        check_stripped(report, shipped.name)
+        if build_id(shipped.name) != build_id(game):
+            report.fail(f"the archive's game is not the tested {game}, stripped")
+        hardening = check_hardened(report, shipped.name, game)
     readme = read.get("README", b"").decode("ascii", errors="replace")
-    for needed in [f"Voidfarer {version}", TERMINAL, "./voidfarer", "LICENSE"]:
+    for needed in [f"Voidfarer {version}", TERMINAL, "./voidfarer", "LICENSE", "/proc"]:
         if needed not in readme:
             report.fail(f"README never says {needed!r}")
+    check_readme(report, "README", readme)
+    if folder in read.get("voidfarer.6", b"").decode("ascii", errors="replace"):
+        report.fail(f"the manual page names the instructions by the relative path {folder}")
     # Here too, wherever it is unpacked and from whatever folder it is started.
     with tempfile.TemporaryDirectory() as unpacked, tempfile.TemporaryDirectory() as elsewhere:
         run(["tar", "-xzf", archive, "-C", unpacked])
@@ -203,6 +216,68 @@ def check_linux(report, archive, game, reference, version):
                                  "unpacked here, from another folder", cwd=elsewhere)
     if os.geteuid() == 0:
         check_in_old_distribution(report, archive, folder, reference)
+    return hardening
+
+
+# The folders of the game's own sources; their classes name the game's functions in its symbols.
+GAME_FOLDERS = ["game", "galaxy", "ship", "navigation", "sensors", "weapons", "io"]
+
+
+def own_functions(game):
+    """The instructions of each of the game's own functions, read from its unstripped build: main,
+    playGame and the members of the classes its headers are named after. The C library linked
+    in brings its own stack checks, so only these tell how the game itself was compiled."""
+    classes = {"main", "playGame"} | {
+        os.path.splitext(name)[0] for folder in GAME_FOLDERS
+        for name in os.listdir(os.path.join(SOURCE, folder)) if name.endswith(".h")}
+    functions, body = {}, None
+    for line in run(["objdump", "-d", "--no-show-raw-insn", "-C", game]).stdout.splitlines():
+        heading = re.match(r"[0-9a-f]+ <(.*)>:$", line)
+        if heading:
+            name = heading.group(1)
+            owner = re.match(r"\w+", name)
+            body = functions.setdefault(name, []) if owner and owner.group() in classes else None
+        elif body is not None and "\t" in line:
+            body.append(line.split("\t", 1)[1].strip())
+    return functions
+
+
+def check_hardened(report, shipped, game):
+    """The shipped game is a static PIE with immediate binding and RELRO, as readelf reads its
+    headers; the unstripped build's own functions carry the stack protector (calls of
+    __stack_chk_fail) and control-flow protection (endbr64 at main's entry, and the IBT and
+    SHSTK properties, which the linker keeps only when every object linked has them). Returns
+    what was found, for the report."""
+    header = run(["readelf", "-hW", shipped]).stdout
+    if not re.search(r"^\s*Type:\s+DYN\b", header, re.M):
+        report.fail("the archive's game is not position-independent (its type is not DYN)")
+    dynamic = run(["readelf", "-dW", shipped]).stdout
+    flags = re.search(r"\(FLAGS_1\)\s+Flags:(.*)", dynamic)
+    if not flags or not {"NOW", "PIE"} <= set(flags.group(1).split()):
+        report.fail("the archive's game has no FLAGS_1 of NOW and PIE: "
+                    + (flags.group(1).strip() if flags else "no FLAGS_1 at all"))
+    if "(NEEDED)" in dynamic:
+        report.fail("the archive's game needs shared libraries")
+    segments = run(["readelf", "-lW", shipped]).stdout
+    if "GNU_RELRO" not in segments:
+        report.fail("the archive's game has no GNU_RELRO segment")
+    if "INTERP" in segments:
+        report.fail("the archive's game asks for a dynamic loader: it is not linked statically")
+    functions = own_functions(game)
+    protected = [name for name, body in functions.items()
+                 if any(re.search(r"call.*<__stack_chk_fail", step) for step in body)]
+    if not protected:
+        report.fail(f"none of the {len(functions)} functions of the game in {game} checks its "
+                    "stack: it was compiled without the stack protector")
+    if not functions.get("main", [""])[0].startswith("endbr64"):
+        report.fail(f"main in {game} does not begin with endbr64: it was compiled without "
+                    "control-flow protection")
+    properties = re.search(r"x86 feature: (.*)", run(["readelf", "-nW", shipped]).stdout)
+    marked = properties and {"IBT", "SHSTK"} <= set(properties.group(1).replace(",", " ").split())
+    return (f"a static PIE, NOW, RELRO; {len(protected)} of its {len(functions)} own functions "
+            "check their stack; endbr64 at main; "
+            + ("marked IBT and SHSTK" if marked else
+               "not marked IBT and SHSTK, as the C library linked in is not"))
 
 
 OLD_DISTRIBUTION = "bullseye"
@@ -269,7 +344,7 @@ def main():
     web.add_argument("site", help="the tested site's folder")
     linux = kinds.add_parser("linux", help="the Linux archive")
     linux.add_argument("archive")
-    linux.add_argument("game", help="the tested game, linked statically")
+    linux.add_argument("game", help="the tested game, linked statically, before it was stripped")
     linux.add_argument("reference", help="a Linux game that can be run under faketime")
     source = kinds.add_parser("source", help="the source archive")
     source.add_argument("archive")
@@ -277,17 +352,19 @@ def main():
 
     version = project_version()
     report = Report(f"{options.archive}:")
+    hardening = ""
     if options.kind == "windows":
         check_windows(report, options.archive, options.executable, version)
     elif options.kind == "web":
         check_web(report, options.archive, options.site, version)
     elif options.kind == "linux":
-        check_linux(report, options.archive, options.game, options.reference, version)
+        hardening = check_linux(report, options.archive, options.game, options.reference,
+                                version)
     else:
         check_source(report, options.archive, version)
     report.finish({"windows": "the tested game, its instructions and texts for Windows",
                    "web": "the tested site and LICENSE, ready for any static host",
-                   "linux": "the tested game, linked statically, and its files"
+                   "linux": f"the tested game, linked statically, and its files; {hardening}"
                             + (f"; played in {OLD_DISTRIBUTION}" if os.geteuid() == 0 else
                                f"; not played in {OLD_DISTRIBUTION} (that needs root)"),
                    "source": "the commit's files, whose quick tests pass without a repository "

@@ -5,7 +5,8 @@ the source package beside them.
 With dpkg-deb: the game's fields (section games, a priority, dependencies found from the binary, a
 description that fits the terminal, the version of the changelog), and its files, which must be
 exactly the game, its instructions, its manual page, its copyright (debian/copyright), its
-changelog and NEWS, the compressed ones compressed as Debian asks, the game stripped, its symbols
+changelog and NEWS, the desktop entry, metainfo and icons (release_check.check_software_centre),
+the compressed ones compressed as Debian asks, the game stripped, its symbols
 in the -dbgsym package under its build ID. lintian must report no error and no warning on any of
 the three. Where CI=true and the check runs as root, on a machine that is thrown away afterwards,
 it also installs the package, plays the installed game from an empty directory, pages its
@@ -23,7 +24,8 @@ import tempfile
 
 from release_check import (SOURCE, Report, build_id, check_compressed, check_file_list,
                            check_names_instructions, check_pages_instructions,
-                           check_same_instructions, check_stripped, project_version, run, unpack)
+                           check_same_instructions, check_software_centre, check_stripped,
+                           project_version, run, software_centre_files, unpack)
 
 FILES = {
     "usr/games/voidfarer": "-rwxr-xr-x",
@@ -32,6 +34,7 @@ FILES = {
     "usr/share/doc/voidfarer/copyright": "-rw-r--r--",
     "usr/share/doc/voidfarer/changelog.gz": "-rw-r--r--",
     "usr/share/doc/voidfarer/NEWS.gz": "-rw-r--r--",
+    **{path: "-rw-r--r--" for path in software_centre_files()},
 }
 COMPRESSED = ["usr/share/man/man6/voidfarer.6.gz", "usr/share/doc/voidfarer/changelog.gz",
               "usr/share/doc/voidfarer/NEWS.gz"]
@@ -93,6 +96,7 @@ def check_unpacked(report, tree, version):
     if not latest.startswith(f"voidfarer ({version}) "):
         report.fail(f"the changelog's latest entry {latest.strip()!r} is not version {version}")
     check_stripped(report, os.path.join(tree, "usr/games/voidfarer"))
+    check_software_centre(report, tree, "/usr/games/voidfarer")
     with open(os.path.join(SOURCE, "debian", "copyright"), "rb") as ours, \
             open(os.path.join(tree, "usr/share/doc/voidfarer/copyright"), "rb") as packed:
         if packed.read() != ours.read():
@@ -167,6 +171,30 @@ def check_install_and_removal(report, package, paths):
         report.fail(f"installing and removing the package left these paths changed: {changed}")
 
 
+def check_installed_tests(report, package, source):
+    """The package's own tests, debian/tests, run by autopkgtest on this machine against the
+    installed package, which is purged after them."""
+    if package_is_installed():
+        report.fail("voidfarer is already installed here, so its installed tests are not run")
+        return
+    with tempfile.TemporaryDirectory() as work:
+        summary_file = os.path.join(work, "summary")
+        try:
+            result = subprocess.run(["autopkgtest", "--quiet", f"--summary-file={summary_file}",
+                                     source, package, "--", "null"],
+                                    capture_output=True, text=True)
+        finally:
+            subprocess.run(["dpkg", "--purge", "voidfarer"], capture_output=True)
+        summary = open(summary_file, encoding="utf-8").read() \
+            if os.path.isfile(summary_file) else ""
+    # Status 0 is every test passed; 2 is a test skipped, 8 no test at all.
+    if result.returncode != 0 or not re.search(r"^installed-game\s+PASS$", summary, re.M):
+        report.fail(f"autopkgtest ends with status {result.returncode}; its summary:\n{summary}"
+                    f"and the end of its output:\n{(result.stdout + result.stderr)[-2000:]}")
+    if package_is_installed():
+        report.fail("the package is still installed after its installed tests")
+
+
 def main():
     parser = argparse.ArgumentParser(description="Checks the Debian package of the game.")
     parser.add_argument("package")
@@ -188,10 +216,17 @@ def main():
     installed = os.environ.get("CI") == "true" and os.geteuid() == 0
     if installed:
         check_install_and_removal(report, package, paths)
+    # autopkgtest's null runner installs the package on this machine and runs apt-get update.
+    tested = os.geteuid() == 0 and os.path.isfile("/etc/debian_version") and \
+        shutil.which("autopkgtest") is not None and os.path.isfile(source)
+    if tested:
+        check_installed_tests(report, package, source)
 
     report.finish("fields, files, debug symbols, and lintian clean on the source and both binaries"
            + ("; installed, played, paged and removed" if installed else
-              "; not installed here (that needs CI=true and root)"))
+              "; not installed here (that needs CI=true and root)")
+           + ("; its installed tests pass under autopkgtest" if tested else
+              "; its installed tests not run here (autopkgtest needs root on Debian)"))
 
 
 if __name__ == "__main__":

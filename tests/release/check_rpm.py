@@ -6,7 +6,8 @@ changelog entry for the version, no relocation, since the game finds its instruc
 prefix it was built for, the SRPM it names, which must lie beside it) and the requirements that
 rpmbuild read from the binary; its files, with their modes, which must be exactly the game in
 /usr/bin with its build ID's link, its instructions in /usr/share/voidfarer, its compressed manual
-page, LICENSE in /usr/share/licenses/voidfarer and NEWS, the game stripped, its symbols in the
+page, LICENSE in /usr/share/licenses/voidfarer and NEWS, the desktop entry, metainfo and icons
+(release_check.check_software_centre), the game stripped, its symbols in the
 debuginfo RPM under its build ID. rpmlint, set up as Fedora sets it up (packaging/rpmlint.toml),
 must report no error on any of the three. As root, the package is also
 installed into a scratch root with `rpm -i --root`, together with the libraries the game links,
@@ -23,7 +24,8 @@ import tempfile
 
 from release_check import (SOURCE, Report, build_id, build_id_path, check_compressed,
                            check_file_list, check_names_instructions, check_pages_instructions,
-                           check_same_instructions, check_stripped, project_version, run, unpack)
+                           check_same_instructions, check_software_centre, check_stripped,
+                           project_version, run, software_centre_files, unpack)
 
 GAME = "usr/bin/voidfarer"
 INSTALLED_INSTRUCTIONS = "usr/share/voidfarer/voidfarer.doc"
@@ -34,6 +36,7 @@ FILES = {
     MANUAL_PAGE: "-rw-r--r--",
     "usr/share/licenses/voidfarer/LICENSE": "-rw-r--r--",
     "usr/share/doc/voidfarer/NEWS": "-rw-r--r--",
+    **{path: "-rw-r--r--" for path in software_centre_files()},
 }
 # Every folder above these belongs to the system's own packages.
 FOLDERS = ["usr/share/doc/voidfarer", "usr/share/licenses/voidfarer", "usr/share/voidfarer",
@@ -107,6 +110,7 @@ def check_unpacked(report, tree):
     check_names_instructions(report, os.path.join(tree, MANUAL_PAGE),
                              "/" + INSTALLED_INSTRUCTIONS)
     check_stripped(report, os.path.join(tree, GAME))
+    check_software_centre(report, tree, "/" + GAME)
     with open(os.path.join(SOURCE, "LICENSE"), "rb") as ours, \
             open(os.path.join(tree, "usr/share/licenses/voidfarer/LICENSE"), "rb") as packed:
         if packed.read() != ours.read():

@@ -5,8 +5,10 @@ import glob
 import gzip
 import os
 import re
+import struct
 import subprocess
 import sys
+import tempfile
 
 SOURCE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, os.path.join(SOURCE, "tests", "e2e"))
@@ -125,6 +127,76 @@ def check_stripped(report, executable):
         report.fail(f"{executable} is not a stripped executable: {described}")
 
 
+def appstream_id():
+    """The game's id in software centres, which names its desktop entry, metainfo and icon."""
+    with open(os.path.join(SOURCE, "packaging", "appstream-id"), encoding="ascii") as named:
+        return named.readline().strip()
+
+
+ICON_SIZES = [16, 32, 48, 64, 128, 256]
+
+
+def software_centre_files():
+    """The paths, below the root, of what software centres read, as both packages install it."""
+    identity = appstream_id()
+    return [f"usr/share/applications/{identity}.desktop",
+            f"usr/share/metainfo/{identity}.metainfo.xml",
+            f"usr/share/icons/hicolor/scalable/apps/{identity}.svg"] + [
+        f"usr/share/icons/hicolor/{size}x{size}/apps/{identity}.png" for size in ICON_SIZES]
+
+
+def debian_release():
+    """The upstream version and the date, as YYYY-MM-DD, of debian/changelog's latest entry."""
+    with open(os.path.join(SOURCE, "debian", "changelog"), encoding="utf-8") as log:
+        text = log.read()
+    version = re.match(r"[a-z0-9.+-]+ \(([^)-]+)", text).group(1)
+    signed = re.search(r"^ -- .+  \w{3}, (\d+) (\w{3}) (\d{4}) ", text, re.M)
+    month = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov",
+             "Dec"].index(signed.group(2)) + 1
+    return version, f"{signed.group(3)}-{month:02}-{int(signed.group(1)):02}"
+
+
+def check_software_centre(report, tree, game):
+    """The desktop entry opens the installed game in a terminal, in the game categories; the
+    metainfo is a console application that provides the binary, with debian/changelog's
+    release; the icons are the page's, at their folders' sizes; desktop-file-validate and
+    appstreamcli find nothing to say."""
+    desktop, metainfo, svg, *pngs = [os.path.join(tree, path)
+                                     for path in software_centre_files()]
+    if not all(os.path.isfile(path) for path in [desktop, metainfo, svg, *pngs]):
+        return
+    for command in [["desktop-file-validate", desktop],
+                    ["appstreamcli", "validate", "--no-net", "--pedantic", metainfo]]:
+        result = subprocess.run(command, capture_output=True, text=True)
+        said = [line for line in (result.stdout + result.stderr).splitlines()
+                if re.match(r"\s*[EWIP]: |.*(error|warning|hint)", line)]
+        if result.returncode != 0 or said:
+            report.fail(f"{command[0]} reports on {os.path.basename(command[-1])}:\n    "
+                        + "\n    ".join(said or [result.stdout + result.stderr]))
+    with open(desktop, encoding="utf-8") as entry:
+        fields = dict(line.split("=", 1) for line in entry.read().splitlines() if "=" in line)
+    wanted = {"Type": "Application", "Exec": game, "Icon": appstream_id(), "Terminal": "true",
+              "Categories": "Game;StrategyGame;"}
+    for key, value in wanted.items():
+        if fields.get(key) != value:
+            report.fail(f"the desktop entry's {key} is {fields.get(key)!r}, not {value!r}")
+    with open(metainfo, encoding="utf-8") as info:
+        data = info.read()
+    version, date = debian_release()
+    for needed in ['<component type="console-application">', f"<id>{appstream_id()}</id>",
+                   "<binary>voidfarer</binary>", f'<release version="{version}" date="{date}"/>']:
+        if needed not in data:
+            report.fail(f"the metainfo does not hold {needed}")
+    with open(svg, "rb") as installed, open(os.path.join(SOURCE, "web", "icon.svg"), "rb") as ours:
+        if installed.read() != ours.read():
+            report.fail("the scalable icon is not web/icon.svg")
+    for size, png in zip(ICON_SIZES, pngs):
+        with open(png, "rb") as icon:
+            header = icon.read(24)
+        if header[:8] != b"\x89PNG\r\n\x1a\n" or header[16:24] != struct.pack(">II", size, size):
+            report.fail(f"{png} is not a PNG of {size} by {size}")
+
+
 def build_id(executable):
     """The build ID that the linker wrote into an ELF executable, in hexadecimal."""
     notes = run(["readelf", "--notes", executable]).stdout
@@ -165,7 +237,17 @@ def check_pages_instructions(report, command, where, cwd=None, preexec_fn=None):
 
 
 if __name__ == "__main__":
-    questions = argparse.ArgumentParser(description="Answers the release command's questions.")
-    questions.add_argument("question", choices=["version"], help="the project's version")
-    questions.parse_args()
-    print(project_version())
+    questions = argparse.ArgumentParser(
+        description="Answers the release command's questions, and checks an installed game.")
+    questions.add_argument("question", choices=["version", "pages"],
+                           help="the project's version, or whether GAME, started from an empty "
+                                "folder, pages the instructions of this tree")
+    questions.add_argument("game", nargs="?")
+    asked = questions.parse_args()
+    if asked.question == "version":
+        print(project_version())
+    else:
+        found = Report(f"{asked.game}:")
+        with tempfile.TemporaryDirectory() as empty:
+            check_pages_instructions(found, [asked.game], "from an empty folder", cwd=empty)
+        found.finish("pages its instructions from an empty folder")
