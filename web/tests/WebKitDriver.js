@@ -13,7 +13,10 @@ import { createServer } from 'node:net';
 const DRIVER = process.env.WEBKIT_WEBDRIVER ?? 'WebKitWebDriver';
 const BROWSER = process.env.WEBKIT_MINIBROWSER
   ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
-const SESSION_TIME_LIMIT_MS = 60000;
+// A session starts within a second even on two cores beside a dozen busy loops; one that hangs
+// never does.
+const START_TIME_LIMIT_MS = 20000;
+const COMMAND_TIME_LIMIT_MS = 60000;
 const DRIVER_TIME_LIMIT_MS = 20000;
 const POLL_MS = 50;
 
@@ -31,12 +34,13 @@ async function freePort() {
 class Driver {
   static async start() {
     const port = await freePort();
-    const process = spawn(DRIVER, [`--port=${port}`, '--host=127.0.0.1'],
+    const child = spawn(DRIVER, [`--port=${port}`, '--host=127.0.0.1'],
       { stdio: 'ignore', detached: true });
-    const driver = new Driver(process, `http://127.0.0.1:${port}`);
-    const gone = once(process, 'exit').then(() => {
+    const driver = new Driver(child, `http://127.0.0.1:${port}`);
+    const gone = once(child, 'exit').then(() => {
       throw new WebDriverError(`${DRIVER} ended before it answered`);
     });
+    gone.catch(() => {});
     const deadline = Date.now() + DRIVER_TIME_LIMIT_MS;
     // It prints nothing when it is ready: it is ready when it answers.
     while (!(await Promise.race([driver.answers(), gone]))) {
@@ -46,12 +50,11 @@ class Driver {
       }
       await new Promise((resolve) => setTimeout(resolve, POLL_MS));
     }
-    gone.catch(() => {});
     return driver;
   }
 
-  constructor(process, address) {
-    this.process = process;
+  constructor(child, address) {
+    this.child = child;
     this.address = address;
   }
 
@@ -61,7 +64,7 @@ class Driver {
 
   kill() {
     try {
-      process.kill(-this.process.pid, 'SIGKILL');
+      process.kill(-this.child.pid, 'SIGKILL');
     } catch {
       // Gone already.
     }
@@ -87,17 +90,18 @@ export class WebKitSession {
   // notes receives a line for each retry.
   static async open({ width = 1280, height = 800, notes = () => {} } = {}) {
     for (let attempt = 1; ; attempt += 1) {
-      const driver = await Driver.start();
+      let driver = null;
       try {
+        driver = await Driver.start();
         const { sessionId } = await request(driver.address, 'POST', '/session', {
           capabilities: { alwaysMatch: {
             'webkitgtk:browserOptions': { binary: BROWSER, args: ['--automation'] } } },
-        }, SESSION_TIME_LIMIT_MS);
+        }, START_TIME_LIMIT_MS);
         const session = new WebKitSession(driver, sessionId);
         await session.command('POST', '/window/rect', { width, height });
         return session;
       } catch (error) {
-        driver.kill();
+        driver?.kill();
         if (attempt === 2) {
           throw error;
         }
@@ -111,7 +115,7 @@ export class WebKitSession {
     this.id = id;
   }
 
-  command(method, path, body, timeLimit = SESSION_TIME_LIMIT_MS) {
+  command(method, path, body, timeLimit = COMMAND_TIME_LIMIT_MS) {
     return request(this.driver.address, method, `/session/${this.id}${path}`, body, timeLimit);
   }
 
@@ -126,7 +130,7 @@ export class WebKitSession {
   }
 
   // Once the function, polled in the page, returns something true: its value.
-  async waitForFunction(fn, { timeout = SESSION_TIME_LIMIT_MS } = {}, ...args) {
+  async waitForFunction(fn, { timeout = COMMAND_TIME_LIMIT_MS } = {}, ...args) {
     await this.command('POST', '/timeouts', { script: timeout });
     return this.command('POST', '/execute/async', {
       script: `const done = arguments[arguments.length - 1];
@@ -146,7 +150,7 @@ export class WebKitSession {
           }
         })();`,
       args,
-    }, timeout + SESSION_TIME_LIMIT_MS);
+    }, timeout + COMMAND_TIME_LIMIT_MS);
   }
 
   // Its driver and browser stopped at once, which fails what waits on them.

@@ -106,17 +106,26 @@ async function playTyped(page, input, errors) {
   return { ended, written, error: problem ?? (errors.length ? errors.join('\n') : null) };
 }
 
-// Chromium and Firefox play in one browser, each game in a context of its own.
+// Chromium and Firefox play in one browser, each game in a context of its own. Pages open, and
+// contexts close, one at a time: Firefox now and then loses a tab it opens while another opens or
+// closes.
 async function puppeteerPlayer(engine) {
   const { openBrowser, openGame } = await import('./Browser.js');
   const session = await openBrowser(site, engine);
+  let turn = Promise.resolve();
+  const inTurn = (step) => {
+    const done = turn.then(step);
+    turn = done.catch(() => {});
+    return done;
+  };
   return {
     worker: () => async ({ clock, input, doc }) => {
-      const page = await openGame(session, { clock, files: { 'voidfarer.doc': doc } });
+      const page = await inTurn(() => openGame(session, { clock,
+        files: { 'voidfarer.doc': doc } }));
       const errors = [];
       page.on('pageerror', (error) => errors.push(error.message));
       const result = await playTyped(page, input, errors);
-      await page.browserContext().close();
+      await inTurn(() => page.browserContext().close());
       return result;
     },
     close: () => session.close(),
