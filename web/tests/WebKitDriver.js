@@ -15,7 +15,7 @@ const BROWSER = process.env.WEBKIT_MINIBROWSER
   ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 // A session starts within a second even on two cores beside a dozen busy loops; one that hangs
 // never does.
-const START_TIME_LIMIT_MS = 20000;
+const START_TIME_LIMIT_MS = 10000;
 const COMMAND_TIME_LIMIT_MS = 60000;
 const DRIVER_TIME_LIMIT_MS = 20000;
 const POLL_MS = 50;
