@@ -247,13 +247,16 @@ def main():
     if "node" in chosen:
         check("the page under node", timed("the page under node",
               lambda: run_pages(options.site, games, every, jobs)), True)
-    # The browsers play at once, each in its own process, as a browser waits on its page more
-    # than it computes.
+    # The browsers play at once, each in its own process, sharing the jobs; Chromium, whose
+    # sample is small, one game at a time.
     engines = [engine for engine in ENGINES if engine in chosen]
+    engine_jobs = {engine: 1 if engine == "chromium" else max(1, jobs // len(engines))
+                   for engine in engines}
     with concurrent.futures.ThreadPoolExecutor(max(1, len(engines))) as pool:
         playing = {engine: pool.submit(timed, f"the page in {ENGINES[engine]}",
                                        lambda engine=engine: run_pages(
-                                           options.site, games, in_browser[engine], jobs, engine))
+                                           options.site, games, in_browser[engine],
+                                           engine_jobs[engine], engine))
                    for engine in engines}
         for engine, results in playing.items():
             check(f"the page in {ENGINES[engine]}", results.result(), True)

@@ -141,7 +141,8 @@ async function webkitPlayer() {
   const { WebKitSession } = await import('./WebKitDriver.js');
   const sites = [];
   const playOnce = async (prepared, { clock, input, doc }) => {
-    prepared.script = `(${prepareGame})(${clock * 1000}, ${JSON.stringify({ 'voidfarer.doc': doc })});`;
+    const files = JSON.stringify({ 'voidfarer.doc': doc });
+    prepared.script = `(${prepareGame})(${clock * 1000}, ${files});`;
     const session = await WebKitSession.open({ notes: note });
     const overrun = setTimeout(() => session.kill(), SESSION_TIME_LIMIT_MS);
     try {
