@@ -30,8 +30,10 @@ quick=(libgtest-dev faketime python3 mandoc groff-base)
 windows=(g++-mingw-w64-x86-64-posix wine64 librsvg2-bin icoutils)
 # clang with its runtimes builds the fuzz target; clang-tidy, clang-format, valgrind and lintian
 # check; autopkgtest runs the Debian package's installed tests; the web page's tests drive
-# Chromium, beside the console game in tmux.
-test=(clang clang-tidy clang-format valgrind lintian autopkgtest chromium tmux)
+# Chromium, beside the console game in tmux, and play it in Firefox and in WebKit
+# (WebKitWebDriver with its MiniBrowser, on Xvfb's display).
+test=(clang clang-tidy clang-format valgrind lintian autopkgtest chromium tmux firefox-esr
+  webkit2gtk-driver xvfb)
 # The Windows game is handed out as a zip; the Linux archive's game is played in an old Debian that
 # mmdebstrap makes; diffoscope shows how two builds that should be the same differ.
 release=(zip mmdebstrap diffoscope-minimal)

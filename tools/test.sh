@@ -5,8 +5,8 @@
 # valgrind's memcheck; the Debian packages and the RPMs, and the source packages built twice,
 # which must give the same bytes; the web page, built with Emscripten, in
 # headless Chromium; the Windows game, cross-built with MinGW-w64 and tested under Wine; the same
-# galaxies played on every build; the scripted games and the fuzz corpus played on the page and
-# under Wine, each compared with the console game; and a minute of fuzzing whole games, which
+# galaxies played on every build; the scripted games and the fuzz corpus played on the page (in
+# node, Chromium, Firefox and WebKit) and under Wine, each compared with the console game; and a minute of fuzzing whole games, which
 # fails on any crash, hang, sanitizer report or broken map.
 # With --quick, only the release preset is built and tested, which takes seconds.
 # JOBS (default: every core) is how many compilers and tests run at once.

@@ -85,7 +85,7 @@ async function firstPrompt(session, network) {
   return { milliseconds, bytes };
 }
 
-const session = await openBrowser(site, { gzip: true });
+const session = await openBrowser(site, 'chromium', { gzip: true });
 try {
   const fast = [];
   for (let run = 0; run < Number(runs); run += 1) {

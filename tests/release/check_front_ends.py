@@ -10,8 +10,10 @@ input; these play with the shipped instructions beside the game.
 
 The front ends: the page's game module under node and the Windows game under Wine, on every
 input; the page in headless Chromium, on an even sample of the scripted games and of the corpus,
-since a game there takes half a second. Any difference fails the check, naming the input and the
-first line that differs.
+since a game there takes half a second; the page in Firefox and in WebKit, the other engines
+players meet, on every scripted game and an even sample of the corpus, each game in a fresh
+context or browser, the three browsers at once. Any difference fails the check, naming the front
+end, the input and the first line that differs.
 """
 import argparse
 import base64
@@ -91,22 +93,30 @@ def run_under_wine(executable, games, names, jobs):
     return results
 
 
-def run_pages(site, games, names, jobs, browser):
-    """The page's results, from playGames.js: in node, the games shared among jobs processes."""
-    shares = [names] if browser else [names[i::jobs] for i in range(jobs) if names[i::jobs]]
+def run_pages(site, games, names, jobs, engine=None):
+    """The page's results, from playGames.js: in node, the games shared among jobs processes; in
+    a browser engine, one browser playing jobs games at once. WebKit's needs an X display; the
+    retries its sessions needed are shown."""
+    shares = [names] if engine else [names[i::jobs] for i in range(jobs) if names[i::jobs]]
 
     def play_share(share):
         manifest = [{"name": name, "clock": page_clock(games[name]["clock"]),
                      "input": base64.b64encode(games[name]["input"]).decode(),
                      "doc": None if games[name]["doc"] is None
                      else games[name]["doc"].decode("latin-1")} for name in share]
-        command = ["node", PLAY_GAMES, *(["--browser"] if browser else []), site]
+        command = ["node", PLAY_GAMES, *([f"--browser={engine}", f"--jobs={jobs}"] if engine
+                                          else []), site]
+        if engine == "webkit":
+            command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", *command]
         # The page runs on the real clock: its galaxy is the one it is given.
         done = subprocess.run(command, input=json.dumps(manifest).encode(), capture_output=True,
                               env=play.real_clock(), check=False)
         results = {}
         for line in done.stdout.decode().splitlines():
             result = json.loads(line)
+            if "note" in result:
+                print(result["note"])
+                continue
             results[result["name"]] = {"stdout": base64.b64decode(result["output"]),
                                        "ended": result["ended"], "error": result["error"]}
         if done.returncode != 0 or len(results) != len(share):
@@ -149,24 +159,49 @@ def sample(names, size):
     return [names[round(i * (len(names) - 1) / (size - 1))] for i in range(size)]
 
 
+FRONT_ENDS = ["node", "chromium", "firefox", "webkit", "windows"]
+ENGINES = {"chromium": "Chromium", "firefox": "Firefox", "webkit": "WebKit"}
+
+
+def timed(front_end, play_all):
+    """A front end's results, its time said once it has played them."""
+    started = time.monotonic()
+    results = play_all()
+    print(f"{front_end}: {len(results)} inputs in {time.monotonic() - started:.1f} s")
+    return results
+
+
 def main():
     parser = argparse.ArgumentParser(description="Plays the same inputs on every front end.")
     parser.add_argument("--linux", required=True, help="the Linux console game, the reference")
     parser.add_argument("--site", required=True, help="the page's site folder (build/web/site)")
-    parser.add_argument("--windows", required=True,
+    parser.add_argument("--windows",
                         help="the Windows game's stand-in (build/windows/voidfarer-wine)")
     parser.add_argument("--browser-sample", type=int, default=20,
                         help="how many corpus inputs, and as many scripted games, play in "
                         "Chromium (default 20)")
+    parser.add_argument("--engine-sample", type=int, default=100,
+                        help="how many corpus inputs play in Firefox and in WebKit, beside every "
+                        "scripted game (default 100)")
+    parser.add_argument("--front-ends", default=",".join(FRONT_ENDS),
+                        help=f"which front ends play, of {','.join(FRONT_ENDS)} (default all)")
     parser.add_argument("corpus", nargs="+", help="folders of inputs as the fuzz target reads them")
     options = parser.parse_args()
+    chosen = options.front_ends.split(",")
+    if not set(chosen) <= set(FRONT_ENDS):
+        parser.error(f"--front-ends names one that is not of {','.join(FRONT_ENDS)}")
+    if "windows" in chosen and not options.windows:
+        parser.error("the Windows game plays only with --windows")
     jobs = int(os.environ.get("JOBS", os.cpu_count()))
 
     scripts, corpus = script_games(), corpus_games(options.corpus)
     games = {**scripts, **corpus}
     every = list(games)
-    in_browser = (sample(sorted(scripts), options.browser_sample)
-                  + sample(sorted(corpus), options.browser_sample))
+    in_browser = {
+        "chromium": sample(sorted(scripts), options.browser_sample)
+        + sample(sorted(corpus), options.browser_sample),
+        "firefox": sorted(scripts) + sample(sorted(corpus), options.engine_sample)}
+    in_browser["webkit"] = in_browser["firefox"]
 
     report = Report("the same inputs on every front end")
     started = time.monotonic()
@@ -180,19 +215,30 @@ def main():
     print(f"the console: {len(every)} inputs in {time.monotonic() - started:.1f} s")
 
     counts = {}
-    plays = [
-        ("the page under node", lambda: run_pages(options.site, games, every, jobs, False), True),
-        ("the page in Chromium", lambda: run_pages(options.site, games, in_browser, jobs, True),
-         True),
-        ("Windows under Wine", lambda: run_under_wine(options.windows, games, every, jobs),
-         False),
-    ]
-    for front_end, play_all, page in plays:
-        started = time.monotonic()
-        results = play_all()
+
+    def check(front_end, results, page):
         counts[front_end] = len(results)
-        print(f"{front_end}: {len(results)} inputs in {time.monotonic() - started:.1f} s")
         compare(report, front_end, reference, results, page)
+
+    if "node" in chosen:
+        check("the page under node", timed("the page under node",
+              lambda: run_pages(options.site, games, every, jobs)), True)
+    # The browsers play at once, each in its own process, sharing the jobs; Chromium, whose
+    # sample is small, one game at a time.
+    engines = [engine for engine in ENGINES if engine in chosen]
+    engine_jobs = {engine: 1 if engine == "chromium" else max(1, jobs // len(engines))
+                   for engine in engines}
+    with concurrent.futures.ThreadPoolExecutor(max(1, len(engines))) as pool:
+        playing = {engine: pool.submit(timed, f"the page in {ENGINES[engine]}",
+                                       lambda engine=engine: run_pages(
+                                           options.site, games, in_browser[engine],
+                                           engine_jobs[engine], engine))
+                   for engine in engines}
+        for engine, results in playing.items():
+            check(f"the page in {ENGINES[engine]}", results.result(), True)
+    if "windows" in chosen:
+        check("Windows under Wine", timed("Windows under Wine",
+              lambda: run_under_wine(options.windows, games, every, jobs)), False)
     report.finish(", ".join(f"{count} inputs on {front_end}" for front_end, count in counts.items())
                   + " show what the console shows")
 

@@ -1,6 +1,6 @@
-// Headless Chromium and the site served as a player's static host serves it, for the page's
-// tests and its benchmark. The browser is the system's: found on PATH, or named by the CHROMIUM
-// setting.
+// Headless Chromium or Firefox and the site served as a player's static host serves it, for the
+// page's tests and its benchmark. The browser is the system's: Chromium found on PATH, or named by
+// the CHROMIUM setting; Firefox ESR, or the one named by FIREFOX.
 import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -82,19 +82,30 @@ export async function serveSite(folder, { gzip = false } = {}) {
   return { server: { close }, address, asked };
 }
 
-// The browser quiet on a closed network, in a fresh profile.
-export async function openBrowser(site, { gzip = false } = {}) {
-  const profile = mkdtempSync(join(tmpdir(), 'voidfarer-chromium-'));
-  const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    `--user-data-dir=${profile}`];
-  // Chromium refuses to start as root with its sandbox on.
-  if (process.getuid?.() === 0) {
-    flags.push('--no-sandbox');
-  }
+// Firefox is driven over WebDriver BiDi, which has no CDP: what only CDP can do stays Chromium's.
+// Either browser is quiet on a closed network, in a fresh profile.
+const LAUNCH = {
+  chromium(profile) {
+    const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      `--user-data-dir=${profile}`];
+    // Chromium refuses to start as root with its sandbox on.
+    if (process.getuid?.() === 0) {
+      flags.push('--no-sandbox');
+    }
+    return puppeteer.launch({ executablePath: findChromium(), args: flags, headless: true,
+      defaultViewport: null });
+  },
+  // Puppeteer writes the preferences that keep Firefox quiet into its profile.
+  firefox: (profile) => puppeteer.launch({ browser: 'firefox', headless: true,
+    defaultViewport: null, userDataDir: profile,
+    executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr' }),
+};
+
+export async function openBrowser(site, engine = 'chromium', { gzip = false } = {}) {
+  const profile = mkdtempSync(join(tmpdir(), `voidfarer-${engine}-`));
   const { server, address, asked } = await serveSite(site, { gzip });
-  const browser = await puppeteer.launch({ executablePath: findChromium(), args: flags,
-    headless: true, defaultViewport: null });
+  const browser = await LAUNCH[engine](profile);
   return {
     browser,
     address,
@@ -122,10 +133,14 @@ export async function openGame(session, { clock, files = {}, query = '', context
     page.dialogs.push(dialog.type());
     dialog.accept();
   });
-  await page.evaluateOnNewDocument((milliseconds, replaced) => {
-    Date.now = () => milliseconds;
-    window.voidfarerFiles = replaced;
-  }, clock * 1000, files);
+  await page.evaluateOnNewDocument(prepareGame, clock * 1000, files);
   await page.goto(address + query);
   return page;
+}
+
+// What a game's page finds before its own scripts run: its clock, in milliseconds, stopped, and
+// the files that replace its own.
+export function prepareGame(milliseconds, replaced) {
+  Date.now = () => milliseconds;
+  window.voidfarerFiles = replaced;
 }
