@@ -20,6 +20,7 @@ import { Transcript } from './Transcript.js';
 import { CommandLine } from './CommandLine.js';
 import { FinishedGames, Journal } from './Journal.js';
 import { GameLock } from './GameLock.js';
+import { Settings } from './Settings.js';
 import { Notices } from './Notices.js';
 import { Updates } from './Updates.js';
 import { offerGameFiles } from './GameFiles.js';
@@ -183,21 +184,14 @@ link.addEventListener('click', () => {
 byId('galaxy').hidden = false;
 document.title = `Voidfarer: galaxy ${clock}`;
 
+const settings = new Settings(storage);
 const plain = byId('plain');
-try {
-  plain.checked = storage.getItem('voidfarer.plain') === '1';
-} catch {
-  // Not kept: plain text is off.
-}
+plain.checked = settings.get('plain');
 const showPlain = () => document.body.classList.toggle('plain', plain.checked);
 showPlain();
 plain.addEventListener('change', () => {
   showPlain();
-  try {
-    storage.setItem('voidfarer.plain', plain.checked ? '1' : '0');
-  } catch {
-    // Not kept: the choice holds for this visit.
-  }
+  settings.set('plain', plain.checked);
 });
 
 const transcript = new Transcript(byId('transcript'));
@@ -404,8 +398,8 @@ window.addEventListener('beforeunload', (event) => {
   }
 });
 
-themeSwitch(byId('dark'), storage);
-textSizeControl({ smaller: byId('smaller'), larger: byId('larger') }, storage,
+themeSwitch(byId('dark'), settings);
+textSizeControl({ smaller: byId('smaller'), larger: byId('larger') }, settings,
   (scale) => fitPage(byId('game'), byId('transcript'), field, scale));
 if (window.matchMedia('(pointer: coarse)').matches) {
   field.placeholder = 'Tap here to type';
