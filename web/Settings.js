@@ -11,16 +11,18 @@ export const THEME_KEY = 'voidfarer.theme';
 // The themes the player may choose, and the colour of the browser's own bars in each.
 export const THEMES = { dark: '#101418', light: '#fbfbf8' };
 
+// A reader of the texts that name values: { text: value }, its own names only.
+const named = (values) => (text) => (Object.hasOwn(values, text) ? values[text] : undefined);
 const step = (text) => (/^[0-9]{1,2}$/.test(text) && Number(text) < TEXT_SIZES.length
   ? Number(text) : undefined);
 
 // Each setting: its key, the value a stored text gives (undefined when it gives none), the
 // text a value is kept as, and the value when none is kept.
 const SETTINGS = {
-  theme: { key: THEME_KEY, read: (text) => (Object.hasOwn(THEMES, text) ? text : undefined),
+  theme: { key: THEME_KEY, read: named({ dark: 'dark', light: 'light' }),
     write: (theme) => theme, otherwise: null },
-  plain: { key: 'voidfarer.plain', read: (text) => (Object.hasOwn({ 0: 0, 1: 1 }, text)
-    ? text === '1' : undefined), write: (plain) => (plain ? '1' : '0'), otherwise: false },
+  plain: { key: 'voidfarer.plain', read: named({ 1: true, 0: false }),
+    write: (plain) => (plain ? '1' : '0'), otherwise: false },
   textSize: { key: 'voidfarer.text-size', read: step, write: String,
     otherwise: TEXT_SIZES.indexOf(1) },
 };

@@ -2,6 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { GameSession } from '../GameSession.js';
 import { digestOf } from '../GameRecord.js';
+import { TypedInput } from '../TypedInput.js';
 
 // A session whose journal, lock, input and view write what is done to them in one log, in
 // words: "record srs\n", "give n\n", "view back". The game has written OUTPUT. The journal
@@ -9,7 +10,8 @@ import { digestOf } from '../GameRecord.js';
 const OUTPUT = 'Command? ';
 const text = (bytes) => new TextDecoder('latin1').decode(bytes);
 
-function fixture({ pieces = [], check = null, linked = null, held = true, reread = 'kept',
+// later: the pieces another tab left, or null if it finished the game.
+function fixture({ pieces = [], check = null, linked = null, held = true, later = pieces,
   keeps = true, unkept = false } = {}) {
   const log = [];
   const journal = (id, kept) => ({
@@ -42,7 +44,7 @@ function fixture({ pieces = [], check = null, linked = null, held = true, reread
       locks.push(lock);
       return lock;
     },
-    reread: (id) => (reread === 'kept' ? journal(id, [...pieces]) : null),
+    reread: (id) => (later === null ? null : journal(id, [...later])),
     keep: (kept) => {
       log.push(`keep ${kept.length} pieces`);
       return journal('mine', kept);
@@ -117,9 +119,10 @@ test('each event in each state: the state it leads to, and what it does', async 
     ['starting', 'take', { held: false }, 'waiting', false, ['lock first']],
     // A linked game is kept nowhere: no tab waits for it.
     ['starting', 'take', { linked: { bytes: 'n\n', inputEnded: false } }, 'showing', true, []],
-    ['waiting', 'playHere', { pieces: KEPT }, 'replaying', true, ['steal first']],
-    ['waiting', 'playHere', {}, 'playing', true, ['steal first']],
-    ['waiting', 'playHere', { reread: null }, 'waiting', false, ['steal first']],
+    // The game as the other tab left it.
+    ['waiting', 'playHere', { pieces: KEPT, later: [] }, 'playing', true, ['steal first']],
+    ['waiting', 'playHere', { later: KEPT }, 'replaying', true, ['steal first']],
+    ['waiting', 'playHere', { later: null }, 'waiting', false, ['steal first']],
 
     ['replaying', 'replay', {}, 'replaying', undefined,
       ['view replaying true', 'view echo 0 n\n', 'give n\n', 'give srs\n']],
@@ -158,8 +161,9 @@ test('each event in each state: the state it leads to, and what it does', async 
     ['playing', 'nothing', {}, 'playing', false, []],
     ['playing', 'sent', { keeps: false, pieces: [] }, 'playing', true,
       ['record lrs\n', 'view unkept', 'give lrs\n']],
-    // Told once a visit, whoever told it.
-    ['playing', 'sent', { keeps: false, unkept: true }, 'playing', true,
+    // Told once a visit: at the prompt before, or by the page.
+    ['playing', 'sent', { keeps: false }, 'playing', true, ['record lrs\n', 'give lrs\n']],
+    ['playing', 'sent', { keeps: false, pieces: [], unkept: true }, 'playing', true,
       ['record lrs\n', 'give lrs\n']],
     ['playing', 'waited', {}, 'playing', true, ['seen']],
     ['playing', 'waited', { pieces: [] }, 'playing', true, []],
@@ -210,6 +214,34 @@ test('once the input has ended, the game takes no more, and a finished game says
   assert.deepEqual(linked.log, ['view echo 9 n\n', 'record n\n', 'give n\n', 'end',
     'view replaying false', 'view shown {"finished":true}']);
   assert.equal(linked.session.inputEnded, true);
+});
+
+test('a linked game\'s lines reach the game\'s read, each as it asks, then its end', async () => {
+  const input = new TypedInput(() => {
+    session.waited();
+  });
+  const session = new GameSession({
+    journal: { id: 'shown', check: null, kept: true, pieces: () => [], record: () => true,
+      seen: () => true },
+    linked: { bytes: 'n\n\nsrs', inputEnded: true },
+    input,
+    seen: () => ({ length: 0, digest: digestOf('') }),
+    output: () => '',
+    view: { echo() {}, replaying() {}, shown() {} },
+  });
+  await session.take();
+  const read = [];
+  for (;;) {
+    // A read the session leaves waiting would never be answered.
+    const bytes = await Promise.race([input.read(64), settled().then(() => null)]);
+    assert.notEqual(bytes, null, `the read after ${JSON.stringify(read)}`);
+    if (bytes.length === 0) {
+      break;
+    }
+    read.push(text(bytes));
+  }
+  assert.deepEqual(read, ['n\n', '\n', 'srs']);
+  assert.equal(session.inputEnded, true);
 });
 
 test('what each state tells the tools and the page', async () => {
