@@ -714,7 +714,8 @@ test('the transcript keeps every line of a long game, whatever its characters', 
   // The first line continues the prompt's, built node by node; the next ones are whole lines,
   // built as markup.
   const special = 'a & b <i>no markup</i> &amp; <V> ]Z[ *RED*\n';
-  const doc = `${special}${special}&lt;&gt; <b>&amp;amp;</b> > < &\n\x00 after a NUL\nCR\r within\n`;
+  const doc = `${special}${special}&lt;&gt; <b>&amp;amp;</b> > < &\n\x00 after a NUL\n`
+    + 'CR\r within\n';
   const page = await started(await openGame(session, { clock: CLOCK,
     files: { 'voidfarer.doc': doc } }));
   await page.evaluate(() => window.voidfarer.send(`y\n\n\n${'srs\n'.repeat(600)}`));
