@@ -52,8 +52,8 @@ function checkOf(output) {
   return undefined;
 }
 
-// A stored game as a Journal, or null if it cannot be one.
-function parse(storage, key, text) {
+// A stored game as a Journal, kept by the given build from now on, or null if it cannot be one.
+function parse(storage, key, text, by) {
   let kept;
   try {
     kept = JSON.parse(text);
@@ -65,7 +65,7 @@ function parse(storage, key, text) {
       return null;
     }
     const pieces = piecesOf(kept.pieces, LARGEST_CLOCK);
-    return pieces && new Journal(storage, { clock: kept.clock, pieces });
+    return pieces && new Journal(storage, { clock: kept.clock, pieces, by });
   }
   const check = checkOf(kept?.output ?? null);
   if (kept?.version !== VERSION || `${PREFIX}${kept.id}` !== key || !isId(kept.id)
@@ -76,8 +76,18 @@ function parse(storage, key, text) {
   }
   const pieces = piecesOf(kept.pieces, check?.length ?? LARGEST_CLOCK);
   return pieces && new Journal(storage, { id: kept.id, clock: kept.clock, build: kept.build,
-    played: kept.played, pieces, check, transcript: kept.transcript ?? null });
+    played: kept.played, pieces, check, transcript: kept.transcript ?? null, by });
 }
+
+// A game's record, as the unfinished games and the finished ones both keep it.
+const recordOf = (journal) => ({
+  version: VERSION,
+  id: journal.id,
+  clock: journal.clock,
+  build: journal.build,
+  output: journal.check && [journal.check.length, journal.check.digest],
+  pieces: journal.pieces().map(({ at, bytes, echoed }) => [at, bytes, echoed ? 1 : 0]),
+});
 
 const newId = () => (globalThis.crypto?.randomUUID?.()
   ?? `${Date.now().toString(36)}-${Math.random().toString(36).slice(2)}`);
@@ -86,10 +96,13 @@ export class Journal {
   #storage;
   #pieces;
   #stopped = false;
+  #by;
 
+  // build: the build that kept the game last; by: this page's, which keeps it from now on.
   constructor(storage, { id = newId(), clock, build = null, played = Date.now(), pieces = [],
-    check = null, transcript = null }) {
+    check = null, transcript = null, by = null }) {
     this.#storage = storage;
+    this.#by = by;
     this.id = id;
     this.clock = clock;
     this.build = build;
@@ -105,8 +118,8 @@ export class Journal {
   // The unfinished games kept, the most recently played first: { games, dropped, unreadable }.
   // Records that cannot be read, or whose offsets or bytes are impossible, are dropped, and
   // counted in unreadable; those beyond the number kept, in dropped. unkept: the storage
-  // refuses to be read.
-  static kept(storage) {
+  // refuses to be read. by: this page's build.
+  static kept(storage, by) {
     const games = [];
     let unreadable = 0;
     try {
@@ -117,7 +130,7 @@ export class Journal {
         keys.push(storage.key(index));
       }
       for (const key of keys.filter((name) => name?.startsWith(PREFIX) || name === FIRST_KEY)) {
-        const journal = parse(storage, key, storage.getItem(key));
+        const journal = parse(storage, key, storage.getItem(key), by);
         if (journal === null) {
           unreadable += 1;
         } else {
@@ -142,11 +155,11 @@ export class Journal {
   }
 
   // The game kept under this identity now, as another tab may have left it.
-  static byId(storage, id) {
+  static byId(storage, id, by) {
     try {
       const key = `${PREFIX}${id}`;
       const text = storage.getItem(key);
-      return text === null ? null : parse(storage, key, text);
+      return text === null ? null : parse(storage, key, text, by);
     } catch {
       return null;
     }
@@ -178,15 +191,15 @@ export class Journal {
   // Keeps one piece of input, with the count and digest of the output written before it; false
   // once the storage refuses, after which nothing is kept, so that a reload never restores a
   // game short of its last moves.
-  record(at, bytes, echoed, check, build) {
+  record(at, bytes, echoed, check) {
     this.#pieces.push({ at, bytes, echoed });
-    return this.seen(check, build);
+    return this.seen(check);
   }
 
-  // What the game has written so far, { length, digest }, by the given build.
-  seen(check, build) {
+  // What the game has written so far, { length, digest }, by this page's build.
+  seen(check) {
     this.check = check;
-    this.build = build;
+    this.build = this.#by;
     this.played = Date.now();
     return this.#write();
   }
@@ -202,13 +215,8 @@ export class Journal {
     }
     try {
       this.#storage.setItem(`${PREFIX}${this.id}`, JSON.stringify({
-        version: VERSION,
-        id: this.id,
-        clock: this.clock,
-        build: this.build,
+        ...recordOf(this),
         played: this.played,
-        output: this.check && [this.check.length, this.check.digest],
-        pieces: this.#pieces.map((piece) => [piece.at, piece.bytes, piece.echoed ? 1 : 0]),
         ...(this.transcript === null ? {} : { transcript: this.transcript }),
       }));
     } catch {
@@ -269,17 +277,7 @@ export class FinishedGames {
   // dropped for it. They go past the number kept, or when the browser has no more room; any
   // other failure keeps them all, not this one.
   async add(journal, transcript, inputEnded = false) {
-    const game = {
-      version: VERSION,
-      id: journal.id,
-      clock: journal.clock,
-      build: journal.build,
-      finished: Date.now(),
-      output: journal.check && [journal.check.length, journal.check.digest],
-      pieces: journal.pieces().map(({ at, bytes, echoed }) => [at, bytes, echoed ? 1 : 0]),
-      transcript,
-      inputEnded,
-    };
+    const game = { ...recordOf(journal), finished: Date.now(), transcript, inputEnded };
     let dropped = 0;
     const older = (await this.list()).reverse();
     for (;;) {

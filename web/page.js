@@ -20,11 +20,13 @@ import { Transcript } from './Transcript.js';
 import { CommandLine } from './CommandLine.js';
 import { FinishedGames, Journal } from './Journal.js';
 import { GameLock } from './GameLock.js';
+import { GameSession } from './GameSession.js';
+import { Settings } from './Settings.js';
 import { Notices } from './Notices.js';
 import { Updates } from './Updates.js';
 import { offerGameFiles } from './GameFiles.js';
 import { offerGames } from './GamesPanel.js';
-import { OutputDigest, digestOf, downloadRecord, downloadTranscript, transcriptBytes }
+import { OutputDigest, downloadRecord, downloadTranscript, transcriptBytes }
   from './GameRecord.js';
 import { WITHOUT_GALAXY, carriesGame, linkedGame } from './GameLink.js';
 import { bytesOf, echoOfBytes, lineBytes } from './LineEntry.js';
@@ -66,12 +68,14 @@ const nowhere = (refuses) => ({
   },
   removeItem() {},
 });
-let storage = null;
-try {
-  storage = window.localStorage;
-} catch {
-  // No storage in this browser: the game is not kept.
-}
+const browserStorage = (() => {
+  try {
+    return window.localStorage;
+  } catch {
+    // No storage in this browser: the game is not kept.
+    return null;
+  }
+})();
 
 const query = new URLSearchParams(location.search);
 // A link that carries a game shows it; a damaged one, or one whose galaxy is none, is said to
@@ -86,16 +90,10 @@ if (linked?.problem) {
   notice(linked.problem);
 }
 const shown = linked?.bytes ?? null;
-// A game shown from a link, until the player plays on from it.
-let fromLink = shown !== null;
 
-let kept = { games: [], dropped: 0, unreadable: 0, unkept: storage === null };
-if (shown === null && storage !== null) {
-  kept = Journal.kept(storage);
-}
-if (kept.unkept) {
-  storage = nowhere(true);
-}
+const kept = shown === null && browserStorage !== null ? Journal.kept(browserStorage, BUILD)
+  : { games: [], dropped: 0, unreadable: 0, unkept: browserStorage === null };
+const storage = kept.unkept ? nowhere(true) : browserStorage;
 if (kept.unreadable > 0) {
   notice('The game kept from your last visit could not be read, so it is dropped: a new game '
     + 'begins.');
@@ -134,33 +132,66 @@ const allowTyping = (allowed) => {
     byId('keyboard-away').hidden = true;
   }
 };
-let halted = false;
-const stopHere = (text) => {
-  halted = true;
-  notice(text);
-  allowTyping(false);
-};
-// The game kept, taken from another tab if it is open there and the player says so.
-let journal = resumed ?? new Journal(shown === null ? storage : nowhere(false), { clock });
-const lock = new GameLock(shown === null ? navigator.locks : null, journal.id, () => {
-  journal.stop();
-  stopHere('This game is now played in another tab: this tab has stopped, and keeps nothing '
-    + 'more of it.');
+
+const transcript = new Transcript(byId('transcript'));
+latestLineButton(byId('latest'), transcript);
+// The game's input, and what it has written so far.
+const input = new TypedInput(() => {
+  if (session.waited()) {
+    updates.atPrompt();
+    atPrompt();
+  }
 });
-if (!await lock.take()) {
+const output = new GameOutput((bytes) => transcript.write(bytes));
+const digest = new OutputDigest();
+const seen = () => ({ length: digest.length, digest: digest.value });
+
+// The game, kept or shown, taken from another tab if it is open there and the player says so.
+const session = new GameSession({
+  journal: resumed ?? new Journal(shown === null ? storage : nowhere(false), { clock, by: BUILD }),
+  linked: shown === null ? null : linked,
+  lockFor: (id, onLost) => new GameLock(navigator.locks, id, onLost),
+  reread: (id) => Journal.byId(storage, id, BUILD),
+  keep: (pieces) => new Journal(storage, { clock, pieces, by: BUILD }),
+  input,
+  seen,
+  output: () => output.text(),
+  unkept: kept.unkept,
+  view: {
+    typing: allowTyping,
+    echo: (at, bytes) => transcript.echoAt(at, echoOfBytes(bytes)),
+    playedOn: () => notices.playedOn(),
+    unkept: () => notice(NOT_KEPT),
+    lost: () => {
+      notice('This game is now played in another tab: this tab has stopped, and keeps nothing '
+        + 'more of it.');
+      allowTyping(false);
+    },
+    back: () => notice('Your game is back where you left it.', [], { passing: true }),
+    refused: (changed) => refuseChangedGame(changed),
+    shown: ({ finished }) => offerLinkedGame(finished),
+    replaying: (busy) => {
+      transcript.busy = busy;
+      if (!busy) {
+        performance.mark('voidfarer-restored');
+      }
+    },
+    finished: (journal, inputEnded) => keepFinished(journal,
+      transcriptBytes(output.text(), journal.pieces()), inputEnded),
+  },
+});
+if (!await session.take()) {
   allowTyping(false);
-  await new Promise((here) => {
+  const here = await new Promise((played) => {
     notice(`Your game in galaxy ${clock} is open in another tab.`, [{ label: 'Play here',
       act: async () => {
-        await lock.take({ steal: true });
-        here();
+        played(await session.playHere());
         return true;
       } }]);
   });
   allowTyping(true);
-  journal = Journal.byId(storage, journal.id);
   // Finished in the other tab meanwhile: the next kept game, or a new one.
-  if (journal === null) {
+  if (!here) {
     location.reload();
     await new Promise(() => {});
   }
@@ -183,117 +214,35 @@ link.addEventListener('click', () => {
 byId('galaxy').hidden = false;
 document.title = `Voidfarer: galaxy ${clock}`;
 
+const settings = new Settings(storage);
 const plain = byId('plain');
-try {
-  plain.checked = storage.getItem('voidfarer.plain') === '1';
-} catch {
-  // Not kept: plain text is off.
-}
+plain.checked = settings.get('plain');
 const showPlain = () => document.body.classList.toggle('plain', plain.checked);
 showPlain();
 plain.addEventListener('change', () => {
   showPlain();
-  try {
-    storage.setItem('voidfarer.plain', plain.checked ? '1' : '0');
-  } catch {
-    // Not kept: the choice holds for this visit.
-  }
+  settings.set('plain', plain.checked);
 });
 
-const transcript = new Transcript(byId('transcript'));
-latestLineButton(byId('latest'), transcript);
-const output = new GameOutput((bytes) => transcript.write(bytes));
-const digest = new OutputDigest();
-const seen = () => ({ length: digest.length, digest: digest.value });
-let ended = false;
-let restoring = journal.pieces().length > 0 || shown !== null;
-let inputEnded = false;
+// A new build waits for the player at a prompt, who reloads into it when they choose; the
+// game in progress is kept, with what it showed, for the new build to replay and check.
 let atPrompt = () => {};
-let checkForUpdate = () => {};
-
-let warnedUnkept = kept.unkept;
-const warnIfUnkept = (keptNow) => {
-  if (!keptNow && !warnedUnkept && !halted) {
-    warnedUnkept = true;
-    notice(NOT_KEPT);
+const updates = new Updates((worker) => {
+  atPrompt = () => {
+    atPrompt = () => {};
+    notice('A new version is ready.', [{ label: 'Reload', act: () => {
+      session.keepWhatWasSeen();
+      Updates.reloadInto(navigator.serviceWorker, worker);
+    } }]);
+  };
+  if (session.restored && (session.ended || input.waiting)) {
+    atPrompt();
   }
-};
-
-// A game from a link is given its lines one at a time, each as the game asks, as if typed.
-const linkedLines = shown?.match(/[^\n]*\n|[^\n]+$/g) ?? [];
-function giveLinkedLine() {
-  const bytes = linkedLines.shift();
-  transcript.echoAt(output.length, echoOfBytes(bytes));
-  journal.record(output.length, bytes, true, seen(), BUILD);
-  input.give(bytesOf(bytes));
-}
+});
 
 // A kept game replayed here must show what it showed when it was kept; if not, the rules have
 // changed, and it is not played on in silence.
-function replayAgrees() {
-  const { check } = journal;
-  const written = output.text();
-  if (check === null) {
-    return journal.pieces().every(({ at }) => at <= written.length);
-  }
-  return written.length >= check.length
-    && digestOf(written.slice(0, check.length)) === check.digest;
-}
-
-function replayed() {
-  restoring = false;
-  transcript.busy = false;
-  performance.mark('voidfarer-restored');
-  if (shown !== null) {
-    offerLinkedGame();
-  } else if (!replayAgrees()) {
-    journal.stop();
-    refuseChangedGame(journal);
-  } else {
-    notice('Your game is back where you left it.', [], { passing: true });
-  }
-}
-
-const input = new TypedInput(() => {
-  if (restoring && linkedLines.length > 0) {
-    queueMicrotask(giveLinkedLine);
-    return;
-  }
-  // A game whose input ended after its record ends so again.
-  if (restoring && linked?.inputEnded && !inputEnded) {
-    queueMicrotask(endInput);
-    return;
-  }
-  if (restoring) {
-    replayed();
-  }
-  if (!halted && journal.pieces().length > 0 && !fromLink) {
-    warnIfUnkept(journal.seen(seen(), BUILD));
-  }
-  checkForUpdate();
-  atPrompt();
-});
-
-function give(bytes, echoed) {
-  if (inputEnded || halted || bytes === '') {
-    return;
-  }
-  if (echoed) {
-    notices.playedOn();
-  }
-  warnIfUnkept(journal.record(output.length, bytes, echoed, seen(), BUILD));
-  input.give(bytesOf(bytes));
-}
-
-function endInput() {
-  if (!halted) {
-    inputEnded = true;
-    input.end();
-  }
-}
-
 function refuseChangedGame(changed) {
-  halted = true;
   allowTyping(false);
   const actions = [
     { label: 'Download the game', act: () => downloadRecord(document, changed.clock,
@@ -313,7 +262,7 @@ function refuseChangedGame(changed) {
 }
 
 // A finished game goes to the finished games, and then no longer waits to be resumed.
-async function keepFinished(finished, seenText) {
+async function keepFinished(finished, seenText, inputEnded) {
   const { kept, dropped } = await (await finishedGames)?.add(finished, seenText, inputEnded)
     ?? { kept: false, dropped: 0 };
   if (dropped > 0) {
@@ -328,27 +277,18 @@ async function keepFinished(finished, seenText) {
 
 // A game from a link: a finished one can be played afresh, an unfinished one played on, and
 // kept, only if the player says so.
-function offerLinkedGame() {
-  if (ended) {
+function offerLinkedGame(finished) {
+  if (finished) {
     notice(`This is a finished game in galaxy ${clock}, from a link.`, [{
       label: 'Play this galaxy yourself',
       act: () => location.assign(galaxyLink(location, clock, '&new')),
     }]);
     return;
   }
-  halted = true;
   notice(`This is an unfinished game in galaxy ${clock}, from a link.`, [{
     label: 'Play on from here',
     act: async () => {
-      const mine = new Journal(storage, { clock, pieces: [...journal.pieces()] });
-      await new GameLock(navigator.locks, mine.id, () => {
-        mine.stop();
-        stopHere('This game is now played in another tab: this tab has stopped.');
-      }).take();
-      journal = mine;
-      fromLink = false;
-      warnIfUnkept(mine.seen(seen(), BUILD));
-      halted = false;
+      await session.playOn();
       history.replaceState(null, '', galaxyLink(location, clock));
       return true;
     },
@@ -359,53 +299,47 @@ const newGame = () => {
   location.assign(`${location.pathname}?new`);
 };
 const line = new CommandLine(byId('command'), {
-  send: (text, lineEnded) => {
-    const bytes = lineBytes(text) + (lineEnded ? '\n' : '');
-    if (!inputEnded && !halted) {
-      transcript.echoAt(output.length, echoOfBytes(bytes));
-    }
-    give(bytes, true);
-  },
-  endInput,
+  send: (text, lineEnded) => session.send(lineBytes(text) + (lineEnded ? '\n' : ''), true),
+  endInput: () => session.endInput(),
   afterEnd: newGame,
-  ended: () => ended,
-}, journal.typedLines());
+  ended: () => session.ended,
+}, session.journal.typedLines());
 
 game = {
   output: () => output.text(),
-  ended: () => ended,
-  send: (bytes) => give(bytes, false),
-  close: endInput,
-  restored: () => !restoring,
+  ended: () => session.ended,
+  send: (bytes) => session.send(bytes, false),
+  close: () => session.endInput(),
+  restored: () => session.restored,
 };
 
-offerGameFiles(byId('this-game'), { clock, pieces: () => journal.pieces(),
-  output: () => output.text(), inputEnded: () => inputEnded }, notice);
+offerGameFiles(byId('this-game'), { clock, pieces: () => session.journal.pieces(),
+  output: () => output.text(), inputEnded: () => session.inputEnded }, notice);
 const finishedGames = shown === null ? FinishedGames.open(window.indexedDB)
   : Promise.resolve(null);
-offerGames(byId('games'), { unfinished: () => Journal.kept(storage).games,
-  finished: finishedGames, current: () => journal.id, say: notice });
+offerGames(byId('games'), { unfinished: () => Journal.kept(storage, BUILD).games,
+  finished: finishedGames, current: () => session.journal.id, say: notice });
 
 const field = line.field;
 const away = byId('keyboard-away');
 field.focus();
 overTranscript(away, byId('transcript'), 'top');
 keepKeyboard(line, { away, touchKeys: byId('touch-keys'), send: byId('send'),
-  ended: () => ended, newGame });
+  ended: () => session.ended, newGame });
 pageMenu(byId('menu-button'), byId('page-menu'), { parts: [document.querySelector('header nav'),
   document.querySelector('main > footer')], log: byId('transcript'), field });
 
 // The journal brings a game back after a reload; only a game it cannot keep is worth a
 // question before leaving.
 window.addEventListener('beforeunload', (event) => {
-  if (!ended && !halted && !journal.kept && journal.pieces().length > 0) {
+  if (session.wouldLose) {
     event.preventDefault();
     event.returnValue = '';
   }
 });
 
-themeSwitch(byId('dark'), storage);
-textSizeControl({ smaller: byId('smaller'), larger: byId('larger') }, storage,
+themeSwitch(byId('dark'), settings);
+textSizeControl({ smaller: byId('smaller'), larger: byId('larger') }, settings,
   (scale) => fitPage(byId('game'), byId('transcript'), field, scale));
 if (window.matchMedia('(pointer: coarse)').matches) {
   field.placeholder = 'Tap here to type';
@@ -433,15 +367,7 @@ const errors = new GameOutput((bytes) => notice(new TextDecoder().decode(bytes))
 
 // A kept game is replayed as it was played: its pieces of input in order, each typed line's
 // echo where the player saw it.
-if (restoring) {
-  transcript.busy = true;
-  for (const { at, bytes, echoed } of journal.pieces()) {
-    if (echoed) {
-      transcript.echoAt(at, echoOfBytes(bytes));
-    }
-    input.give(bytesOf(bytes));
-  }
-}
+session.replay();
 
 for (const [call, bytes] of early) {
   game[call](bytes);
@@ -464,13 +390,7 @@ startVoidfarer({
   onAbort: (what) => fail(`its program failed (${what})`),
   gameEnded: () => {
     output.flush();
-    ended = true;
-    if (restoring) {
-      replayed();
-    }
-    if (!halted && !fromLink && journal.pieces().length > 0) {
-      keepFinished(journal, transcriptBytes(output.text(), journal.pieces()));
-    }
+    session.gameEnded();
     byId('game-over').hidden = false;
     away.hidden = true;
     field.placeholder = 'Enter starts a new game';
@@ -481,23 +401,6 @@ startVoidfarer({
   },
 }).catch((error) => fail(`its program failed (${error?.message ?? error})`));
 
-// A new build waits for the player at a prompt, who reloads into it when they choose; the
-// game in progress is kept, with what it showed, for the new build to replay and check.
-const updates = new Updates((worker) => {
-  atPrompt = () => {
-    atPrompt = () => {};
-    notice('A new version is ready.', [{ label: 'Reload', act: () => {
-      if (!ended && !halted && journal.pieces().length > 0) {
-        journal.keepTranscript(transcriptBytes(output.text(), journal.pieces()));
-      }
-      Updates.reloadInto(navigator.serviceWorker, worker);
-    } }]);
-  };
-  if (!restoring && (ended || input.waiting)) {
-    atPrompt();
-  }
-});
-checkForUpdate = () => updates.atPrompt();
 // The page's module waits for its link and its lock, so the page may be loaded already.
 if (document.readyState === 'complete') {
   updates.register(navigator.serviceWorker);

@@ -1,5 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { deflateRawSync } from 'node:zlib';
 import { LARGEST_LINKED_GAME, crc32, decodeGame, decodeUncheckedGame, encodeGame, gameLink,
   linkedGame } from '../GameLink.js';
@@ -96,6 +97,28 @@ test('a damaged link is a problem to show, never a throw or a game', async () =>
     }
   }
 });
+
+test('a link\'s text past the bound is too long, however well made, and read no further',
+  async () => {
+    // Bytes that deflate cannot shrink, each block a digest of its number: their link is some
+    // 133,000 characters.
+    const record = Buffer.concat(Array.from({ length: 3125 }, (_, block) => createHash('sha256')
+      .update(String(block)).digest())).toString('latin1');
+    const forms = [
+      { name: 'checked', text: await encodeGame(record, CLOCK),
+        decode: (text) => decodeGame(text, CLOCK) },
+      { name: 'unchecked', text: base64url(deflateRawSync(Buffer.from(record, 'latin1'))),
+        decode: decodeUncheckedGame },
+    ];
+    for (const { name, text, decode } of forms) {
+      assert.ok(text.length > 1 << 17, `${name}: ${text.length} characters`);
+      for (const long of [text, 'a'.repeat(1 << 18)]) {
+        const decoded = await decode(long);
+        assert.equal(decoded.bytes, undefined, name);
+        assert.match(decoded.problem, /too long to be one/, name);
+      }
+    }
+  });
 
 // A checked link's header before its deflated part, as encodeGame writes it, for a record of
 // the given length; its CRC is never reached.

@@ -34,6 +34,22 @@ test('the digest follows every byte, and the running digest is the whole one\'s'
   assert.equal(changed.size, 8);
 });
 
+// A kept game is checked against these very values: a digest that changed would refuse every
+// game kept by an earlier build as played under other rules. The low lane is FNV-1a's own
+// 32 bits ("a" and "foobar" are its published values).
+test('the digest of a known output is the one every build has kept', () => {
+  const cases = [
+    ['', '050c5d1f811c9dc5'],
+    ['a', '70772d5ae40c292c'],
+    ['foobar', 'ffe8d046bf9cf968'],
+    ['Command? ', '5a5aa95b324af815'],
+    ['\x00\xff', 'afb003b6d277c7a0'],
+  ];
+  for (const [output, digest] of cases) {
+    assert.equal(digestOf(output), digest, JSON.stringify(output));
+  }
+});
+
 test('the files are named after the galaxy, and the console replays them on its second', () => {
   const cases = [
     [1767225629, '2026-01-01 00:00:29'],

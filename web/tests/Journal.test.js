@@ -37,33 +37,36 @@ const seenAt = (length) => ({ length, digest: '0123456789abcdef' });
 const record = (id, fields) => JSON.stringify({ version: 2, id, clock: 5, build: 'b1',
   played: 10, output: [30, '0123456789abcdef'], pieces: [[0, 'n\n', 1]], ...fields });
 
-test('a kept game reads back as it was recorded, with its build and its output\'s digest', () => {
+test('a kept game reads back as it was recorded, with its build and its output\'s digest, and '
+  + 'is kept on by the build that reads it', () => {
   const storage = new Storage();
-  const journal = new Journal(storage, { clock: 1767225629 });
-  assert.equal(journal.record(45, 'n\n', true, seenAt(45), 'b1'), true);
-  assert.equal(journal.record(120, '\n', true, seenAt(120), 'b1'), true);
-  assert.equal(journal.record(900, 'srs\nlrs\n', false, seenAt(900), 'b1'), true);
-  assert.equal(journal.record(1500, 'nav 3 \x00\xe9\n', true, seenAt(1500), 'b1'), true);
-  assert.equal(journal.seen(seenAt(1700), 'b2'), true);
-  const { games, unreadable, dropped, unkept } = Journal.kept(storage);
+  const journal = new Journal(storage, { clock: 1767225629, by: 'b1' });
+  assert.equal(journal.record(45, 'n\n', true, seenAt(45)), true);
+  assert.equal(journal.record(120, '\n', true, seenAt(120)), true);
+  assert.equal(journal.record(900, 'srs\nlrs\n', false, seenAt(900)), true);
+  assert.equal(journal.record(1500, 'nav 3 \x00\xe9\n', true, seenAt(1500)), true);
+  const { games, unreadable, dropped, unkept } = Journal.kept(storage, 'b2');
   assert.deepEqual({ unreadable, dropped, unkept }, { unreadable: 0, dropped: 0, unkept: false });
   assert.equal(games.length, 1);
   const [read] = games;
   assert.deepEqual({ id: read.id, clock: read.clock, build: read.build, check: read.check },
-    { id: journal.id, clock: 1767225629, build: 'b2', check: seenAt(1700) });
+    { id: journal.id, clock: 1767225629, build: 'b1', check: seenAt(1500) });
   assert.deepEqual(read.pieces(), journal.pieces());
   assert.deepEqual(read.typedLines(), ['n', 'nav 3 \x00\xe9']);
-  assert.deepEqual(Journal.byId(storage, journal.id).pieces(), journal.pieces());
+  assert.equal(read.seen(seenAt(1700)), true);
+  const again = Journal.byId(storage, journal.id, 'b3');
+  assert.deepEqual({ build: again.build, check: again.check, pieces: again.pieces() },
+    { build: 'b2', check: seenAt(1700), pieces: journal.pieces() });
 });
 
 test('games in one galaxy are kept apart, the last played first, and forgotten one by one', () => {
   const storage = new Storage();
   const first = new Journal(storage, { clock: 5, played: 1 });
   const second = new Journal(storage, { clock: 5, played: 2 });
-  first.record(0, 'n\n', true, seenAt(0), 'b');
-  second.record(0, 'y\n', true, seenAt(0), 'b');
-  second.record(10, 'srs\n', true, seenAt(10), 'b');
-  first.record(10, 'lrs\n', true, seenAt(10), 'b');
+  first.record(0, 'n\n', true, seenAt(0));
+  second.record(0, 'y\n', true, seenAt(0));
+  second.record(10, 'srs\n', true, seenAt(10));
+  first.record(10, 'lrs\n', true, seenAt(10));
   assert.deepEqual(Journal.kept(storage).games.map((game) => game.id), [first.id, second.id]);
   first.forget();
   assert.deepEqual(Journal.kept(storage).games.map((game) => game.typedLines()),
@@ -113,6 +116,12 @@ test('a record that cannot be read, or whose offsets or bytes are impossible, is
     ['a flag that is no flag', record('g', { pieces: [[1, 'x', 2]] })],
     ['a digest that is no digest', record('g', { output: [30, 'abc'] })],
     ['a build that is no name', record('g', { build: 5 })],
+    ['a time played before the first', record('g', { played: -1 })],
+    ['a time played that is no number', record('g', { played: '10' })],
+    ['a time played that is no whole number', record('g', { played: 10.5 })],
+    ['no time played', record('g', { played: undefined })],
+    ['a transcript that is no text', record('g', { transcript: 5 })],
+    ['a transcript with a character past a byte', record('g', { transcript: 'ok\u0100' })],
     ['a first version\'s offset past any output', null],
   ];
   for (const [name, stored] of cases) {
@@ -133,9 +142,9 @@ test('a record that cannot be read, or whose offsets or bytes are impossible, is
 test('a game the storage cannot hold is kept no more, rather than restored short', () => {
   const storage = new Storage(300);
   const journal = new Journal(storage, { clock: 5 });
-  assert.equal(journal.record(0, 'n\n', true, seenAt(0), 'b'), true);
-  assert.equal(journal.record(10, 'v'.repeat(300), true, seenAt(10), 'b'), false);
-  assert.equal(journal.record(20, 'srs\n', true, seenAt(20), 'b'), false);
+  assert.equal(journal.record(0, 'n\n', true, seenAt(0)), true);
+  assert.equal(journal.record(10, 'v'.repeat(300), true, seenAt(10)), false);
+  assert.equal(journal.record(20, 'srs\n', true, seenAt(20)), false);
   assert.deepEqual(Journal.kept(storage).games, []);
   assert.equal(journal.pieces().length, 3);
 });
@@ -143,11 +152,11 @@ test('a game the storage cannot hold is kept no more, rather than restored short
 test('a game another tab has taken is written no more', () => {
   const storage = new Storage();
   const journal = new Journal(storage, { clock: 5 });
-  journal.record(0, 'n\n', true, seenAt(0), 'b');
+  journal.record(0, 'n\n', true, seenAt(0));
   const taken = Journal.byId(storage, journal.id);
-  taken.record(10, 'srs\n', true, seenAt(10), 'b');
+  taken.record(10, 'srs\n', true, seenAt(10));
   journal.stop();
-  assert.equal(journal.record(10, 'lrs\n', true, seenAt(10), 'b'), false);
+  assert.equal(journal.record(10, 'lrs\n', true, seenAt(10)), false);
   assert.deepEqual(Journal.byId(storage, journal.id).typedLines(), ['n', 'srs']);
 });
 
@@ -254,7 +263,7 @@ test('a finished game drops older ones only when the store is full, or past the 
   for (const { name, options, stored, result, left } of cases) {
     const database = new Database(stored, options);
     const journal = new Journal(new Storage(), { clock: 7 });
-    journal.record(0, 'n\n', true, seenAt(0), 'b');
+    journal.record(0, 'n\n', true, seenAt(0));
     const added = await new FinishedGames(database).add(journal, 'y'.repeat(250));
     assert.deepEqual(added, result, name);
     const kept = [...database.games.keys()];
@@ -262,3 +271,22 @@ test('a finished game drops older ones only when the store is full, or past the 
     assert.equal(kept.includes(journal.id), result.kept, name);
   }
 });
+
+test('a finished game is kept as the same record as the unfinished one, and read back whole',
+  async () => {
+    const storage = new Storage();
+    const journal = new Journal(storage, { clock: 7, by: 'b1' });
+    journal.record(0, 'n\n', true, seenAt(0));
+    journal.record(12, 'srs\n\x00', false, seenAt(12));
+    const unfinished = JSON.parse(storage.getItem(`voidfarer.game.${journal.id}`));
+    const database = new Database([]);
+    const store = new FinishedGames(database);
+    assert.deepEqual(await store.add(journal, 'seen', true), { kept: true, dropped: 0 });
+    const { finished, transcript, inputEnded, ...kept } = database.games.get(journal.id);
+    const { played, ...record } = unfinished;
+    assert.deepEqual(kept, record);
+    assert.deepEqual({ transcript, inputEnded }, { transcript: 'seen', inputEnded: true });
+    const [read] = await store.list();
+    assert.deepEqual({ id: read.id, clock: read.clock, build: read.build, pieces: read.pieces },
+      { id: journal.id, clock: 7, build: 'b1', pieces: journal.pieces() });
+  });

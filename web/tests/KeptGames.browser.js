@@ -226,6 +226,24 @@ test('a finished game the browser refuses to keep is said not to be, and its fil
   await context.close();
 });
 
+test('a finished game takes no more input: what a tool sends after its end is kept nowhere',
+  async () => {
+    const page = await started(await openGame(session, { clock: CLOCK }));
+    for (const line of PATROL) {
+      await answer(page, line);
+    }
+    // Gone to the finished games, it no longer waits to be resumed.
+    await page.waitForFunction(() => window.voidfarer.ended() && !Object.keys(localStorage)
+      .some((name) => name.startsWith('voidfarer.game.')));
+    const finished = await output(page);
+    assert.deepEqual(await page.evaluate(() => {
+      window.voidfarer.send('srs\n');
+      return Object.keys(localStorage).filter((name) => name.startsWith('voidfarer.game.'));
+    }), []);
+    assert.equal(await output(page), finished);
+    await page.close();
+  });
+
 // Lets the context's downloads land in a folder, and waits for the one named. The browser puts
 // an empty file in its place first and writes beside it, so a download is done once it has
 // bytes and nothing is being written.
@@ -693,7 +711,11 @@ test('the Games panel lists the games kept, unfinished and finished, to resume, 
 });
 
 test('the transcript keeps every line of a long game, whatever its characters', async () => {
-  const doc = 'a & b <i>no markup</i> &amp; <V> ]Z[ *RED*\n\x00 after a NUL\nCR\r within\n';
+  // The first line continues the prompt's, built node by node; the next ones are whole lines,
+  // built as markup.
+  const special = 'a & b <i>no markup</i> &amp; <V> ]Z[ *RED*\n';
+  const doc = `${special}${special}&lt;&gt; <b>&amp;amp;</b> > < &\n\x00 after a NUL\n`
+    + 'CR\r within\n';
   const page = await started(await openGame(session, { clock: CLOCK,
     files: { 'voidfarer.doc': doc } }));
   await page.evaluate(() => window.voidfarer.send(`y\n\n\n${'srs\n'.repeat(600)}`));
