@@ -3,6 +3,7 @@
 // whether the captain resigned, which the game's output does not tell. The result to share says
 // that much and no more: nothing of the galaxy's map, so that others can play it unspoiled.
 import { dayOf } from './DayGalaxy.js';
+import { recordBytes } from './GameRecord.js';
 
 const ORDERS = /Destroy the ([0-9]+) Zorathi warships which have invaded\n the galaxy before they can attack Sovranalia Headquarters\n on stardate ([0-9]+(?:\.[0-9]+)?)\. This gives you ([0-9]+) days\./g;
 const END_REPORT = /It is stardate ([^\s]+)\n\nThere were ([0-9]+) Zorathi Battlecruisers left at the\n end of your mission\./g;
@@ -41,12 +42,24 @@ export function galaxyName(clock) {
 }
 
 // The outcome in a few words, for the player's record.
-export function outcomeWords(outcome, resigned) {
-  const when = `stardate ${outcome.reached} of ${outcome.deadline}`;
-  if (isWon(outcome)) {
-    return `won, ${when}`;
-  }
-  return `${when}, ${outcome.left} Zorathi left${resigned ? ', resigned' : ''}`;
+export const outcomeWords = (outcome, resigned) => `stardate ${outcome.reached} of `
+  + `${outcome.deadline}, ${outcome.left} Zorathi left${resigned ? ', resigned' : ''}`;
+
+// How a finished game kept by FinishedGames went: { outcome, resigned }. Its outcome is kept
+// with it or, for a game kept before outcomes were, read from its transcript, where the orders
+// and the end report stand whole, since the game reads nothing while it writes them.
+export const keptOutcome = (game) => ({
+  outcome: game.outcome ?? readOutcome(game.transcript),
+  resigned: resignedIn(recordBytes(game.pieces)),
+});
+
+// What the player is told on opening a day's galaxy finished before (first, the first game of it
+// finished): only that one counts.
+export function finishedBefore(first) {
+  const { outcome, resigned } = keptOutcome(first);
+  return `You have finished the galaxy of ${galaxyName(first.clock)} before`
+    + `${outcome === null ? '' : ` (${outcomeWords(outcome, resigned)})`}: that first game is `
+    + 'the one that counts, so this one is a practice game.';
 }
 
 // The result to share, in lines of plain text: the galaxy, how the game ended, the stardate

@@ -81,7 +81,7 @@ test('the result tells the galaxy, the end, the stardate against the deadline an
 Every Zorathi destroyed.
 Stardate 3230.12 reached, against the deadline of stardate 3235 (35 days).
 Play the same galaxy: ${PAGE}?day=2026-01-01
-`, words: 'won, stardate 3230.12 of 3235' },
+`, words: 'stardate 3230.12 of 3235, 0 Zorathi left' },
     { name: 'lost', game: { clock: 1767225629, outcome: lost, resigned: false, practice: false,
       link: `${PAGE}?galaxy=1767225629` }, text: `Voidfarer, galaxy 1767225629
 17 of 17 Zorathi left.
@@ -101,7 +101,7 @@ Every Zorathi destroyed.
 Stardate 3230.12 reached, against the deadline of stardate 3235 (35 days).
 Play the same galaxy: ${PAGE}?day=2026-01-01
 My whole game, move by move (it shows the galaxy): ${PAGE}?galaxy=1767225600&play=AQ
-`, words: 'won, stardate 3230.12 of 3235' },
+`, words: 'stardate 3230.12 of 3235, 0 Zorathi left' },
   ];
   for (const { name, game, text, words } of cases) {
     assert.equal(resultText(game), text, name);
