@@ -15,6 +15,10 @@ const MIDNIGHT = 1767225600;
 const typed = (lines) => lines.map((line) => `${line}\n`).join('');
 const said = (page) => page.$eval('#notices', (notices) => notices.textContent);
 const RESIGNED = ['n', '', 'srs', 'xxx', ''];
+// The scripted game of a victory, tests/e2e/weapons_victory.play, in its galaxy.
+const WON_CLOCK = 1769432405;
+const WON = ['n', '', 'she', '1500', 'nav', '1', '1', 'pha', '1000', 'nav', '3', '1', 'com', '2',
+  'tor', '2.75', ''];
 
 // What the console game writes at the day's midnight, as the README's command plays it.
 function consoleAtMidnight(bytes) {
@@ -110,7 +114,7 @@ test('a day and a galaxy that name other seconds play the galaxy, and say so; To
 });
 
 test('the record after three games: each finished one with its galaxy or day, the stardate '
-  + 'reached and the Zorathi left, practice and won marked, and the count finished and won',
+  + 'reached and the Zorathi left, practice and a win marked, and the count finished and won',
   async () => {
   const context = await session.browser.createBrowserContext();
   const page = await play(await openGame(session, { clock: CLOCK, context,
@@ -121,10 +125,11 @@ test('the record after three games: each finished one with its galaxy or day, th
   await page.evaluate(() => window.voidfarer.close());
   await page.waitForFunction(() => window.voidfarer.ended());
   await result(page);
-  // Lost to the first Zorathi's volley, in the first patrol's galaxy.
-  await page.goto(`${session.address}?galaxy=${CLOCK}`);
-  await play(page, ['n', '', 'nav 7 8', '']);
-  assert.match(await result(page), /^Voidfarer, galaxy 1767225629\n17 of 17 Zorathi left\.\n/);
+  // Won, as the scripted game of a victory plays it.
+  await page.goto(`${session.address}?galaxy=${WON_CLOCK}`);
+  await play(page, WON);
+  assert.match(await result(page), new RegExp(`^Voidfarer, galaxy ${WON_CLOCK}\nEvery Zorathi `
+    + 'destroyed\\.\nStardate 3302 reached, against the deadline of stardate [0-9]+ '));
   const entries = async () => {
     await page.evaluate(() => {
       document.querySelector('#games .games-list').removeAttribute('aria-busy');
@@ -137,33 +142,14 @@ test('the record after three games: each finished one with its galaxy or day, th
       ...[...games.querySelectorAll('li')].map((item) => item.textContent)]);
   };
   const [tally, ...listed] = await entries();
-  assert.equal(tally, '3 finished games kept, 0 won.');
+  assert.equal(tally, '3 finished games kept, 1 won.');
   // The clock is frozen in these pages, so the games' order is not theirs to show.
   const controls = ', [0-9]+ lines? typed Download Transcript Share Delete$';
   for (const shown of [`^Day ${DAY}, finished .*, stardate 2300 of 2330, 19 Zorathi left, resigned`,
     `^Day ${DAY} \\(practice\\), finished .*, stardate 2300 of 2330, 19 Zorathi left`,
-    `^Galaxy ${CLOCK}, finished .*, stardate 3208 of 3235, 17 Zorathi left`]) {
+    `^Won: Galaxy ${WON_CLOCK}, finished .*, stardate 3302 of [0-9]+, 0 Zorathi left`]) {
     assert.equal(listed.filter((item) => new RegExp(`${shown}${controls}`).test(item)).length, 1,
       `${shown}\n${listed.join('\n')}`);
   }
-
-  // A game won, as the store keeps one: marked, and counted.
-  await page.evaluate(() => new Promise((done, failed) => {
-    const opening = indexedDB.open('voidfarer', 1);
-    opening.onsuccess = () => {
-      const transaction = opening.result.transaction('finished', 'readwrite');
-      transaction.objectStore('finished').put({ version: 2, id: 'won', clock: 1767312000,
-        build: null, finished: 1, output: null, pieces: [[0, 'n\n', 1]], transcript: '',
-        inputEnded: false, practice: false,
-        outcome: { ordered: 9, deadline: '2430', days: 30, reached: '2421.5', left: 0 } });
-      transaction.oncomplete = done;
-      transaction.onerror = () => failed(transaction.error);
-    };
-  }));
-  const [wonTally, ...withWon] = await entries();
-  assert.equal(wonTally, '4 finished games kept, 1 won.');
-  assert.equal(withWon.filter((item) => item.startsWith('Won: Day 2026-01-02, finished ')
-    && item.includes(', stardate 2421.5 of 2430, 0 Zorathi left, 1 line typed ')).length, 1,
-  withWon.join('\n'));
   await context.close();
 });
