@@ -5,8 +5,12 @@
 import { dayOf } from './DayGalaxy.js';
 import { recordBytes } from './GameRecord.js';
 
-const ORDERS = /Destroy the ([0-9]+) Zorathi warships which have invaded\n the galaxy before they can attack Sovranalia Headquarters\n on stardate ([0-9]+(?:\.[0-9]+)?)\. This gives you ([0-9]+) days\./g;
-const END_REPORT = /It is stardate ([^\s]+)\n\nThere were ([0-9]+) Zorathi Battlecruisers left at the\n end of your mission\./g;
+const ORDERS = new RegExp(['Destroy the ([0-9]+) Zorathi warships which have invaded',
+  ' the galaxy before they can attack Sovranalia Headquarters',
+  ' on stardate ([0-9]+(?:\\.[0-9]+)?)\\. This gives you ([0-9]+) days\\.'].join('\n'), 'g');
+const END_REPORT = new RegExp(['It is stardate ([^\\s]+)', '',
+  'There were ([0-9]+) Zorathi Battlecruisers left at the', ' end of your mission\\.'].join('\n'),
+  'g');
 // The words the game reads as commands; a word is what lies between the game's white space.
 const COMMANDS = new Set(['NAV', 'SRS', 'LRS', 'PHA', 'TOR', 'SHE', 'DAM', 'COM', 'XXX']);
 const WORD = /[^ \t\n\v\f\r]+/g;
@@ -41,6 +45,10 @@ export function galaxyName(clock) {
   return day === null ? `galaxy ${clock}` : `day ${day}`;
 }
 
+// The same, to begin a sentence or a line.
+export const galaxyTitle = (clock) => galaxyName(clock).replace(/^./, (first) => first
+  .toUpperCase());
+
 // The outcome in a few words, for the player's record.
 export const outcomeWords = (outcome, resigned) => `stardate ${outcome.reached} of `
   + `${outcome.deadline}, ${outcome.left} Zorathi left${resigned ? ', resigned' : ''}`;
@@ -54,12 +62,11 @@ export const keptOutcome = (game) => ({
 });
 
 // What the player is told on opening a day's galaxy finished before (first, the first game of it
-// finished): only that one counts.
+// finished): only that one counts. Short, for it stays over the game.
 export function finishedBefore(first) {
   const { outcome, resigned } = keptOutcome(first);
-  return `You have finished the galaxy of ${galaxyName(first.clock)} before`
-    + `${outcome === null ? '' : ` (${outcomeWords(outcome, resigned)})`}: that first game is `
-    + 'the one that counts, so this one is a practice game.';
+  return `${galaxyTitle(first.clock)} is finished already`
+    + `${outcome === null ? '' : ` (${outcomeWords(outcome, resigned)})`}: this game is practice.`;
 }
 
 // The result to share, in lines of plain text: the galaxy, how the game ended, the stardate

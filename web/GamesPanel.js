@@ -3,7 +3,7 @@
 // won. Drawn each time it is opened.
 import { downloadRecord, downloadTranscript } from './GameRecord.js';
 import { shareGame } from './GameFiles.js';
-import { galaxyName, isWon, keptOutcome, outcomeWords } from './GameResult.js';
+import { galaxyTitle, isWon, keptOutcome, outcomeWords } from './GameResult.js';
 
 const when = (milliseconds) => new Date(milliseconds).toLocaleString();
 function typedCount(pieces) {
@@ -18,8 +18,6 @@ function button(label, act) {
   element.addEventListener('click', act);
   return element;
 }
-
-const named = (clock) => galaxyName(clock).replace(/^./, (first) => first.toUpperCase());
 
 function wonMark() {
   const mark = document.createElement('strong');
@@ -47,8 +45,8 @@ export function offerGames(panel, games) {
     const finished = (await store?.list()) ?? [];
     list.replaceChildren();
     for (const journal of games.unfinished()) {
-      const text = `${named(journal.clock)}, unfinished, last played ${when(journal.played)}, `
-        + typedCount(journal.pieces());
+      const text = `${galaxyTitle(journal.clock)}, unfinished, last played `
+        + `${when(journal.played)}, ${typedCount(journal.pieces())}`;
       const save = button('Download', () => downloadRecord(document, journal.clock,
         journal.pieces()));
       if (journal.id === games.current()) {
@@ -66,8 +64,9 @@ export function offerGames(panel, games) {
     let won = 0;
     for (const game of finished) {
       const { outcome, resigned } = keptOutcome(game);
-      const text = `${named(game.clock)}${game.practice ? ' (practice)' : ''}, finished `
-        + `${when(game.finished)}, ${outcome === null ? '' : `${outcomeWords(outcome, resigned)}, `}`
+      const text = `${galaxyTitle(game.clock)}${game.practice ? ' (practice)' : ''}, finished `
+        + `${when(game.finished)}, `
+        + `${outcome === null ? '' : `${outcomeWords(outcome, resigned)}, `}`
         + typedCount(game.pieces);
       won += isWon(outcome) ? 1 : 0;
       entry(list, isWon(outcome) ? [wonMark(), ' ', text] : text, [

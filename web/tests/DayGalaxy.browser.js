@@ -72,9 +72,9 @@ test('the day\'s address and its midnight\'s second play the console\'s galaxy o
   // The game just played again, from the day's address: practice, since the day is finished.
   const page = await openGame(session, { clock: CLOCK, context, query: `?day=${DAY}` });
   await page.waitForFunction(() => document.getElementById('notices').textContent
-    .includes('practice game'));
-  assert.match(await said(page), new RegExp(`finished the galaxy of day ${DAY} before \\(stardate `
-    + `${reached} of ${deadline}, ${left} Zorathi left, resigned\\)`));
+    .includes('this game is practice'));
+  assert.match(await said(page), new RegExp(`Day ${DAY} is finished already \\(stardate `
+    + `${reached} of ${deadline}, ${left} Zorathi left, resigned\\): this game is practice\\.`));
   await play(page, RESIGNED);
   const text = await result(page);
   assert.equal(text, `Voidfarer, day ${DAY}, a practice game\nResigned, with ${left} of ${left} `
@@ -93,7 +93,8 @@ test('the day\'s address and its midnight\'s second play the console\'s galaxy o
   };
   assert.equal(await shared(), text);
   await page.click('#result .with-game');
-  const [shown, replay] = (await shared()).split(/\nMy whole game, move by move \(it shows the galaxy\): /);
+  const [shown, replay] = (await shared())
+    .split(/\nMy whole game, move by move \(it shows the galaxy\): /);
   assert.equal(`${shown}\n`, text);
   const link = new URL(replay.trim());
   assert.equal(link.searchParams.get('galaxy'), String(MIDNIGHT));

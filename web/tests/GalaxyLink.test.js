@@ -38,7 +38,8 @@ test('the day names its midnight\'s galaxy; with a galaxy that is another, the g
       problem: null, note: null },
     { search: '?day=2026-01-01&galaxy=1767225629', clock: 1767225629, named: true,
       problem: null,
-      note: /galaxy 1767225629 and the day 2026-01-01, whose galaxy is 1767225600: the galaxy 1767225629 is played/ },
+      note: new RegExp('galaxy 1767225629 and the day 2026-01-01, whose galaxy is 1767225600: '
+        + 'the galaxy 1767225629 is played') },
     { search: '?day=2026-02-30', clock: 1767225629, named: false,
       problem: /day "2026-02-30", which is not one: .* from 1970-01-01 to 2038-01-19\. This game/,
       note: null },

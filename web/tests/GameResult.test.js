@@ -38,7 +38,8 @@ test('a game\'s outcome is read from its orders and its end report, the last of 
   const cases = [
     { name: 'lost', output: `${ORDERS}${LOST_SCAN}${endReport('3208', 17)}`,
       outcome: { ordered: 17, deadline: '3235', days: 35, reached: '3208', left: 17 } },
-    { name: 'won, on a stardate with hundredths', output: `${ORDERS}\nCommand? ${endReport('3230.12', 0)}`,
+    { name: 'won, on a stardate with hundredths',
+      output: `${ORDERS}\nCommand? ${endReport('3230.12', 0)}`,
       outcome: { ordered: 17, deadline: '3235', days: 35, reached: '3230.12', left: 0 } },
     // Instructions of the player's own, paged before the orders, that look like the game's.
     { name: 'after instructions that quote an end report',
@@ -96,7 +97,8 @@ Play the same galaxy: ${PAGE}?day=2026-01-01
 `, words: 'stardate 3201.12 of 3235, 3 Zorathi left, resigned' },
     { name: 'practice, with the whole game', game: { clock: 1767225600, outcome: won,
       resigned: false, practice: true, link: `${PAGE}?day=2026-01-01`,
-      replay: `${PAGE}?galaxy=1767225600&play=AQ` }, text: `Voidfarer, day 2026-01-01, a practice game
+      replay: `${PAGE}?galaxy=1767225600&play=AQ` },
+    text: `Voidfarer, day 2026-01-01, a practice game
 Every Zorathi destroyed.
 Stardate 3230.12 reached, against the deadline of stardate 3235 (35 days).
 Play the same galaxy: ${PAGE}?day=2026-01-01
