@@ -6,6 +6,7 @@
 // and records the build that played it and a digest of the output it showed, so that another
 // build's replay can be checked against what the player saw.
 import { LARGEST_CLOCK } from './GalaxyLink.js';
+import { dayOf } from './DayGalaxy.js';
 
 const PREFIX = 'voidfarer.game.';
 // Where the first version kept its one game.
@@ -250,7 +251,17 @@ const isFinished = (game) => isId(game?.id) && isCount(game.clock) && game.clock
   && isCount(game.finished) && game.version === VERSION
   && piecesOf(game.pieces, checkOf(game.output)?.length ?? LARGEST_CLOCK) !== null
   && (game.transcript === '' || isBytes(game.transcript))
-  && (game.inputEnded === undefined || typeof game.inputEnded === 'boolean');
+  && (game.inputEnded === undefined || typeof game.inputEnded === 'boolean')
+  && (game.outcome === undefined || game.outcome === null || isOutcome(game.outcome))
+  && (game.practice === undefined || typeof game.practice === 'boolean');
+
+// A game's outcome as GameResult.js reads it from the output: its counts, and its stardates as
+// the game wrote them.
+const isStardate = (text) => typeof text === 'string' && /^[0-9][0-9.e+]{0,15}$/.test(text);
+function isOutcome(outcome) {
+  return isCount(outcome?.ordered) && isCount(outcome.days) && isCount(outcome.left)
+    && isStardate(outcome.deadline) && isStardate(outcome.reached);
+}
 
 export class FinishedGames {
   #database;
@@ -272,14 +283,20 @@ export class FinishedGames {
     }
   }
 
-  // Keeps a finished game (a Journal, its transcript as seen, and whether it ended by the end of
-  // its input); resolves to { kept, dropped }: whether it is kept, and the count of older games
-  // dropped for it. They go past the number kept, or when the browser has no more room; any
-  // other failure keeps them all, not this one.
-  async add(journal, transcript, inputEnded = false) {
-    const game = { ...recordOf(journal), finished: Date.now(), transcript, inputEnded };
+  // Keeps a finished game (a Journal, its transcript as seen, whether it ended by the end of its
+  // input, and its outcome as read from its output, or null); resolves to { kept, dropped,
+  // practice }: whether it is kept, the count of older games dropped for it, and whether it is a
+  // practice game, one of a day's galaxy that the player had finished before: only the first
+  // counts, and the later ones, of a galaxy known, are practice. Older games go
+  // past the number kept, or when the browser has no more room; any other failure keeps them
+  // all, not this one.
+  async add(journal, transcript, inputEnded = false, outcome = null) {
+    const older = (await this.list()).filter(({ id }) => id !== journal.id).reverse();
+    const practice = dayOf(journal.clock) !== null
+      && older.some((game) => game.clock === journal.clock);
+    const game = { ...recordOf(journal), finished: Date.now(), transcript, inputEnded, outcome,
+      practice };
     let dropped = 0;
-    const older = (await this.list()).reverse();
     for (;;) {
       try {
         const transaction = this.#database.transaction(FINISHED, 'readwrite');
@@ -289,7 +306,7 @@ export class FinishedGames {
       } catch (error) {
         // The browser has no more room: the oldest finished game goes, and this one tries again.
         if (error?.name !== 'QuotaExceededError' || older.length === 0) {
-          return { kept: false, dropped };
+          return { kept: false, dropped, practice };
         }
         await this.remove(older.shift().id);
         dropped += 1;
@@ -299,11 +316,16 @@ export class FinishedGames {
       await this.remove(old.id);
       dropped += 1;
     }
-    return { kept: true, dropped };
+    return { kept: true, dropped, practice };
+  }
+
+  // The first game of this galaxy finished of those kept, or null.
+  async first(clock) {
+    return (await this.list()).findLast((game) => game.clock === clock) ?? null;
   }
 
   // The finished games kept, the last finished first: { id, clock, build, finished, pieces,
-  // transcript, inputEnded }. A game that cannot be read is left out.
+  // transcript, inputEnded, outcome, practice }. A game that cannot be read is left out.
   async list() {
     try {
       const transaction = this.#database.transaction(FINISHED, 'readonly');

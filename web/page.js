@@ -24,7 +24,7 @@ import { GameSession } from './GameSession.js';
 import { Settings } from './Settings.js';
 import { Notices } from './Notices.js';
 import { Updates } from './Updates.js';
-import { offerGameFiles } from './GameFiles.js';
+import { offerGameFiles, offerResult } from './GameFiles.js';
 import { offerGames } from './GamesPanel.js';
 import { OutputDigest, downloadRecord, downloadTranscript, transcriptBytes }
   from './GameRecord.js';
@@ -36,6 +36,8 @@ import { keepKeyboard } from './PageKeys.js';
 import { galaxyClock, galaxyLink } from './GalaxyLink.js';
 import { latestLineButton, overTranscript } from './LatestLine.js';
 import { pageMenu } from './PageMenu.js';
+import { dayAt, dayOf } from './DayGalaxy.js';
+import { finishedBefore, readOutcome } from './GameResult.js';
 
 // The tools' view of the game is there from the start: the page waits for its link and its lock
 // before the game is set up, and what a tool sends meanwhile waits for the game.
@@ -85,6 +87,9 @@ const named = galaxyClock(location.search, Date.now(), carried ? WITHOUT_GALAXY 
 if (named.problem) {
   notice(named.problem);
 }
+if (named.note) {
+  notice(named.note);
+}
 const linked = carried && named.problem === null ? await linkedGame(query, named.clock) : null;
 if (linked?.problem) {
   notice(linked.problem);
@@ -108,7 +113,7 @@ if (kept.dropped > 0) {
 const chosen = query.get('resume');
 const resumed = carried || query.has('new') ? null : kept.games.find((game) => (
   chosen !== null ? game.id === chosen
-    : !query.has('galaxy') || named.problem !== null || named.clock === game.clock)) ?? null;
+    : !named.named || named.clock === game.clock)) ?? null;
 const clock = resumed ? resumed.clock : named.clock;
 const other = kept.games.find((game) => game !== resumed);
 if (other !== undefined && resumed === null && shown === null) {
@@ -176,8 +181,18 @@ const session = new GameSession({
         performance.mark('voidfarer-restored');
       }
     },
-    finished: (journal, inputEnded) => keepFinished(journal,
-      transcriptBytes(output.text(), journal.pieces()), inputEnded),
+    // Its result to share, once it is known to be practice or not.
+    finished: (journal, inputEnded) => {
+      const outcome = readOutcome(output.text());
+      const pieces = [...journal.pieces()];
+      keepFinished(journal, transcriptBytes(output.text(), pieces), inputEnded, outcome)
+        .then((practice) => {
+          if (outcome !== null) {
+            offerResult(byId('result'), { clock, outcome, practice, pieces, inputEnded },
+              notice);
+          }
+        });
+    },
   },
 });
 if (!await session.take()) {
@@ -261,10 +276,11 @@ function refuseChangedGame(changed) {
     + 'not played on. Its record and what you saw are kept until you dismiss them.', actions);
 }
 
-// A finished game goes to the finished games, and then no longer waits to be resumed.
-async function keepFinished(finished, seenText, inputEnded) {
-  const { kept, dropped } = await (await finishedGames)?.add(finished, seenText, inputEnded)
-    ?? { kept: false, dropped: 0 };
+// A finished game goes to the finished games, and then no longer waits to be resumed; resolves
+// to whether it is a practice game.
+async function keepFinished(finished, seenText, inputEnded, outcome) {
+  const { kept, dropped, practice } = await (await finishedGames)?.add(finished, seenText,
+    inputEnded, outcome) ?? { kept: false, dropped: 0, practice: false };
   if (dropped > 0) {
     notice(`To make room for this game, the ${dropped} oldest finished games are no longer `
       + 'kept.');
@@ -273,6 +289,7 @@ async function keepFinished(finished, seenText, inputEnded) {
     notice('This finished game could not be kept in this browser: download it now to keep it.');
   }
   finished.forget();
+  return practice;
 }
 
 // A game from a link: a finished one can be played afresh, an unfinished one played on, and
@@ -319,6 +336,22 @@ const finishedGames = shown === null ? FinishedGames.open(window.indexedDB)
   : Promise.resolve(null);
 offerGames(byId('games'), { unfinished: () => Journal.kept(storage, BUILD).games,
   finished: finishedGames, current: () => session.journal.id, say: notice });
+
+// The day's galaxy: today's is the UTC date's when the link is followed, and a day's galaxy
+// finished before is played again as practice, which the player is told.
+const todays = byId('todays-galaxy');
+const toToday = () => {
+  todays.href = `?day=${dayAt(Date.now())}`;
+};
+toToday();
+todays.addEventListener('click', toToday);
+if (shown === null && dayOf(clock) !== null) {
+  finishedGames.then((store) => store?.first(clock)).then((first) => {
+    if (first) {
+      notice(finishedBefore(first));
+    }
+  });
+}
 
 const field = line.field;
 const away = byId('keyboard-away');

@@ -247,18 +247,18 @@ test('a finished game drops older ones only when the store is full, or past the 
   // beside three of them.
   const cases = [
     { name: 'the store full, said at the commit', options: { room: 600 }, stored: older(5),
-      result: { kept: true, dropped: 2 }, left: ids(2, 5) },
+      result: { kept: true, dropped: 2, practice: false }, left: ids(2, 5) },
     { name: 'the store full, said first by the put\'s request',
       options: { room: 600, full: 'request' }, stored: older(5),
-      result: { kept: true, dropped: 2 }, left: ids(2, 5) },
+      result: { kept: true, dropped: 2, practice: false }, left: ids(2, 5) },
     { name: 'a record the browser cannot clone', options: { refused: 'DataCloneError' },
-      stored: older(5), result: { kept: false, dropped: 0 }, left: ids(0, 5) },
+      stored: older(5), result: { kept: false, dropped: 0, practice: false }, left: ids(0, 5) },
     { name: 'a commit that fails for another reason', options: { aborted: 'UnknownError' },
-      stored: older(5), result: { kept: false, dropped: 0 }, left: ids(0, 5) },
+      stored: older(5), result: { kept: false, dropped: 0, practice: false }, left: ids(0, 5) },
     { name: 'one short of the number kept', options: {}, stored: older(KEPT_FINISHED - 1),
-      result: { kept: true, dropped: 0 }, left: ids(0, KEPT_FINISHED - 1) },
+      result: { kept: true, dropped: 0, practice: false }, left: ids(0, KEPT_FINISHED - 1) },
     { name: 'the number kept already', options: {}, stored: older(KEPT_FINISHED),
-      result: { kept: true, dropped: 1 }, left: ids(1, KEPT_FINISHED) },
+      result: { kept: true, dropped: 1, practice: false }, left: ids(1, KEPT_FINISHED) },
   ];
   for (const { name, options, stored, result, left } of cases) {
     const database = new Database(stored, options);
@@ -281,12 +281,52 @@ test('a finished game is kept as the same record as the unfinished one, and read
     const unfinished = JSON.parse(storage.getItem(`voidfarer.game.${journal.id}`));
     const database = new Database([]);
     const store = new FinishedGames(database);
-    assert.deepEqual(await store.add(journal, 'seen', true), { kept: true, dropped: 0 });
-    const { finished, transcript, inputEnded, ...kept } = database.games.get(journal.id);
+    assert.deepEqual(await store.add(journal, 'seen', true),
+      { kept: true, dropped: 0, practice: false });
+    const { finished, transcript, inputEnded, outcome, practice, ...kept } = database.games
+      .get(journal.id);
     const { played, ...record } = unfinished;
     assert.deepEqual(kept, record);
-    assert.deepEqual({ transcript, inputEnded }, { transcript: 'seen', inputEnded: true });
+    assert.deepEqual({ transcript, inputEnded, outcome, practice },
+      { transcript: 'seen', inputEnded: true, outcome: null, practice: false });
     const [read] = await store.list();
     assert.deepEqual({ id: read.id, clock: read.clock, build: read.build, pieces: read.pieces },
       { id: journal.id, clock: 7, build: 'b1', pieces: journal.pieces() });
   });
+
+test('the first finished game of a day\'s galaxy counts, the later ones are practice; each keeps '
+  + 'its outcome, and an outcome that cannot be one leaves the game out', async () => {
+  const DAY = 1767225600;
+  const outcome = { ordered: 17, deadline: '3235', days: 35, reached: '3230.12', left: 0 };
+  const stored = (index, clock, fields = {}) => ({ ...finishedGame(index), clock, ...fields });
+  const cases = [
+    { name: 'a day\'s galaxy first finished', stored: [stored(0, DAY + 1)], clock: DAY,
+      practice: false },
+    { name: 'a day\'s galaxy finished before', stored: [stored(0, DAY)], clock: DAY,
+      practice: true },
+    { name: 'a day\'s galaxy finished before only in practice, the first one deleted',
+      stored: [stored(0, DAY, { practice: true })], clock: DAY, practice: true },
+    { name: 'a galaxy that is no day\'s, finished before', stored: [stored(0, DAY + 1)],
+      clock: DAY + 1, practice: false },
+  ];
+  for (const { name, stored: games, clock, practice } of cases) {
+    const store = new FinishedGames(new Database(games));
+    const journal = new Journal(new Storage(), { clock });
+    journal.record(0, 'n\n', true, seenAt(0));
+    assert.deepEqual(await store.add(journal, 'y', false, outcome),
+      { kept: true, dropped: 0, practice }, name);
+    const kept = (await store.list()).find(({ id }) => id === journal.id);
+    assert.deepEqual([kept.outcome, kept.practice], [outcome, practice], name);
+  }
+  const store = new FinishedGames(new Database([stored(3, DAY + 86400), stored(2, DAY),
+    stored(1, DAY, { practice: true }), stored(0, DAY - 1)]));
+  assert.equal((await store.first(DAY)).id, 'f1');
+  assert.equal(await store.first(DAY - 86400), null);
+  const unreadable = [{ ...outcome, left: -1 }, { ...outcome, reached: '<b>' },
+    { ...outcome, days: '35' }, 'won'];
+  for (const wrong of unreadable) {
+    const database = new Database([stored(0, DAY, { outcome: wrong }), stored(1, DAY)]);
+    assert.deepEqual((await new FinishedGames(database).list()).map(({ id }) => id), ['f1'],
+      JSON.stringify(wrong));
+  }
+});
