@@ -3,7 +3,8 @@
 # the path of the binary package. Every build runs in a temporary folder, so nothing is written
 # beside the tree.
 #   package.sh [deb] [SOURCE]   dpkg-buildpackage with debian/: in build/package, the source
-#                               package (.dsc and its .tar.xz), the .deb and its -dbgsym .deb
+#                               package (the .dsc, SOURCE as its .orig.tar.gz and the
+#                               .debian.tar.xz), the .deb and its -dbgsym .deb
 #   package.sh rpm [SOURCE]     rpmbuild -ta with the spec the archive holds and Fedora's
 #                               macros (packaging/fedora.macros): in build/package-rpm, the
 #                               SRPM, the RPM and its debuginfo RPM
@@ -14,11 +15,10 @@
 # SOURCE is the source archive, voidfarer-VERSION.tar.gz (tools/release.sh gives the release's);
 # without it, one is packed from the work tree, changes that are not committed included: its
 # members in order of their names, each of root's with the source date, files 644 and programs
-# and folders 755, whatever the umask of the checkout, the source date in
-# packaging/source-date, for the builds made from it without a repository, and the RPM's spec,
-# voidfarer.spec, filled in by packaging/RpmSpec.cmake. Every build carries the commit's time
-# (tools/source-date.sh). DEB_BUILD_OPTIONS=nocheck leaves out the tests that the packages'
-# builds run (rpmbuild --without check for the RPM's).
+# and folders 755, whatever the umask of the checkout, and the RPM's spec, voidfarer.spec,
+# filled in by packaging/RpmSpec.cmake. Every build carries the date of debian/changelog's
+# latest entry (tools/source-date.sh). DEB_BUILD_OPTIONS=nocheck leaves out the tests that the
+# packages' builds run (rpmbuild --without check for the RPM's).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 format=${1:-deb}
@@ -54,7 +54,6 @@ else
     find . \( -path ./build -o -path ./dist -o -path ./out -o -path ./web/node_modules \
       -o -name __pycache__ -o -name '*.swp' \) -prune -o \( -type f -o -type l \) -printf '%P\0'
   fi | tar --create --null --files-from=- | tar --extract --directory="$work/$tree"
-  echo "$SOURCE_DATE_EPOCH" >"$work/$tree/packaging/source-date"
   # The spec, filled in, for rpmbuild -ta.
   cmake -DSPEC="$work/$tree/voidfarer.spec" -P "$work/$tree/packaging/RpmSpec.cmake"
   tar --create --directory="$work" --sort=name --owner=0 --group=0 --numeric-owner \
@@ -63,10 +62,16 @@ else
   rm -rf "${work:?}/$tree"
 fi
 
-# dpkg-source and dpkg-buildpackage write beside the tree they are given.
+# dpkg-source and dpkg-buildpackage write beside the tree they are given. The source package is
+# of an upstream release: its .orig.tar.gz is the source archive, byte for byte.
 unpack_for_debian() {
   mkdir "$work/debian"
+  cp "$archive" "$work/debian/voidfarer_$version.orig.tar.gz"
   tar --extract --file="$archive" --directory="$work/debian"
+}
+# The source package; not the .buildinfo, which records the machine's clock.
+copy_debian_source() {
+  cp "$work/debian"/*.dsc "$work/debian"/*.orig.tar.gz "$work/debian"/*.debian.tar.xz "$out/"
 }
 
 # The RPM's header keeps its build folder's path, so every build of a user uses the same one, a
@@ -116,8 +121,9 @@ case "$format" in
   deb)
     unpack_for_debian
     (cd "$work/debian/$tree" && dpkg-buildpackage -us -uc -j"$jobs" >&2)
-    cp "$work/debian"/*.dsc "$work/debian"/*.tar.xz "$work/debian"/*.deb "$out/"
-    ls "$PWD/$out/voidfarer_${version}_"*.deb ;;
+    copy_debian_source
+    cp "$work/debian"/*.deb "$out/"
+    ls "$PWD/$out/voidfarer_${version}-1_"*.deb ;;
   rpm)
     rpm_build -ta
     cp "$work/rpm/SRPMS"/*.rpm "$work/rpm/RPMS"/*/*.rpm "$out/"
@@ -126,6 +132,7 @@ case "$format" in
     unpack_for_debian
     (cd "$work/debian" && dpkg-source --build "$tree" >&2)
     rpm_build -ts
-    cp "$work/debian"/*.dsc "$work/debian"/*.tar.xz "$work/rpm/SRPMS"/*.rpm "$out/"
+    copy_debian_source
+    cp "$work/rpm/SRPMS"/*.rpm "$out/"
     echo "$PWD/$out" ;;
 esac

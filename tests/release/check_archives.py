@@ -16,8 +16,7 @@
       and shows what REFERENCE, a Linux game under a clock frozen at the same second, shows
   check_archives.py source TAR        the source: one folder holding exactly the files of the
       commit and the RPM's spec, voidfarer.spec, whose version and change log are the project's
-      and debian/changelog's, with the source date in packaging/source-date (SOURCE_DATE_EPOCH,
-      or tools/source-date.sh's); from it, without a repository, the quick tests pass and
+      and debian/changelog's; from it, without a repository, the quick tests pass and
       the game built plays the first patrol of the README
 How each is packed, in order and at the source date, check_packed.py checks.
 """
@@ -152,8 +151,6 @@ def check_source(report, archive, version):
     folder = f"voidfarer-{version}/"
     committed = run(["git", "-C", SOURCE, "ls-tree", "-r", "-z", "--name-only", "HEAD"]
                     ).stdout.split("\0")[:-1]
-    date = os.environ.get("SOURCE_DATE_EPOCH") or run(
-        ["bash", os.path.join(SOURCE, "tools", "source-date.sh")]).stdout.strip()
     with tempfile.TemporaryDirectory() as work:
         with tarfile.open(archive) as packed:
             check_entries(report, archive, [member.name for member in packed.getmembers()
@@ -161,9 +158,6 @@ def check_source(report, archive, version):
                           [folder + path for path in {*committed, "voidfarer.spec"}])
         run(["tar", "-xzf", archive, "-C", work])
         tree = os.path.join(work, folder)
-        with open(os.path.join(tree, "packaging", "source-date"), encoding="ascii") as stamp:
-            if stamp.read().strip() != date:
-                report.fail(f"the archive's packaging/source-date is not the source date {date}")
         spec = os.path.join(tree, "voidfarer.spec")
         if os.path.isfile(spec):
             with open(spec, encoding="utf-8") as written:

@@ -163,6 +163,12 @@ def debian_changelog():
     return entries
 
 
+def debian_version():
+    """The version of debian/changelog's latest entry, Debian's revision and all."""
+    with open(os.path.join(SOURCE, "debian", "changelog"), encoding="utf-8") as log:
+        return re.match(r"\S+ \(([^)]+)\)", log.readline()).group(1)
+
+
 def debian_release():
     """The upstream version and the date, as YYYY-MM-DD, of debian/changelog's latest entry."""
     latest = debian_changelog()[0]
