@@ -367,7 +367,8 @@ def main():
                    "linux": f"the tested game, linked statically, and its files; {hardening}"
                             + (f"; played in {OLD_DISTRIBUTION}" if os.geteuid() == 0 else
                                f"; not played in {OLD_DISTRIBUTION} (that needs root)"),
-                   "source": "the commit's files, whose quick tests pass without a repository "
+                   "source": "the commit's files and the spec, filled in from "
+                             "debian/changelog, whose quick tests pass without a repository "
                              "and whose game plays the first patrol"}[options.kind])
 
 

@@ -1,20 +1,21 @@
 #!/usr/bin/env python3
-"""Checks the Debian packages that tools/package.sh builds: the game's, its -dbgsym package and
-the source package beside them.
+"""Checks the Debian packages that tools/package.sh builds: the game's, its -dbgsym package and the
+source package beside them.
 
-With dpkg-deb: the game's fields (section games, a priority, dependencies found from the binary, a
-description that fits the terminal, the version of the changelog), and its files, which must be
-exactly the game, its instructions, its manual page, its copyright (debian/copyright), its
+With dpkg-deb: the game's fields (section games, a priority, dependencies found from the binary,
+a description that fits the terminal, the version of the changelog), and its files, which must
+be exactly the game, its instructions, its manual page, its copyright (debian/copyright), its
 changelog and NEWS, the desktop entry, metainfo and icons (release_check.check_software_centre),
-the compressed ones compressed as Debian asks, the game stripped, its symbols
-in the -dbgsym package under its build ID. lintian must report no error and no warning on any of
-the three. The source package is of the upstream release: 3.0 (quilt), the version the project's
-with a Debian revision, and its .orig.tar.gz, with --upstream, the release's source archive byte
-for byte. Unpacked with dpkg-source -x and built with dpkg-buildpackage -b alone, its tests run,
-with no SOURCE_DATE_EPOCH and another time zone and umask, it gives both packages byte for
-byte, and debian/rules clean then leaves the tree as it was unpacked. Where CI=true and the check runs as root, on a machine that is thrown away afterwards,
-it also installs the package, plays the installed game from an empty directory, pages its
-instructions and its manual page, and removes the package, leaving the machine as it found it.
+the compressed ones compressed as Debian asks, the game stripped, its symbols in the -dbgsym
+package under its build ID. lintian must report no error and no warning on any of the three. The
+source package is of the upstream release: 3.0 (quilt), the version the project's with a Debian
+revision, and its .orig.tar.gz, with --upstream, the release's source archive byte for byte.
+Unpacked with dpkg-source -x and built with dpkg-buildpackage -b alone, its tests run, with no
+SOURCE_DATE_EPOCH and another time zone and umask, it gives both packages byte for byte, and
+debian/rules clean then leaves the tree as it was unpacked. Where CI=true and the check runs as
+root, on a machine that is thrown away afterwards, it also installs the package, plays the
+installed game from an empty directory, pages its instructions and its manual page, and removes
+the package, leaving the machine as it found it.
 
 Usage: check_package.py [--upstream SOURCE.tar.gz] PACKAGE.deb
 """
