@@ -1,5 +1,6 @@
-# The RPM's %changelog, written from the one changelog the project keeps, in Debian's form:
-#   voidfarer (1.0) unstable; urgency=medium        * Tue Dec 22 2026 NAME <ADDRESS> - 1.0-1
+# The RPM's %changelog, written from the one changelog the project keeps, in Debian's form, each
+# entry of the upstream version, Debian's revision left out, and the RPM's release:
+#   voidfarer (1.0-1) unstable; urgency=medium      * Tue Dec 22 2026 NAME <ADDRESS> - 1.0-1
 #     * A change,                              ->   - A change,
 #       carried on.                                   carried on.
 #    -- NAME <ADDRESS>  Tue, 22 Dec 2026 08:00:00 +0000
@@ -8,7 +9,7 @@ function(voidfarer_rpm_changelog debian_changelog release output)
   set(written "")
   foreach(line IN LISTS lines)
     if(line MATCHES "^[a-z0-9.+-]+ \\(([^)]+)\\)")
-      set(version "${CMAKE_MATCH_1}")
+      string(REGEX REPLACE "-[^-]*$" "" version "${CMAKE_MATCH_1}")
       set(changes "")
     elseif(line MATCHES "^  \\* (.*)$")
       string(APPEND changes "- ${CMAKE_MATCH_1}\n")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the machine lacks for one purpose:
 #   dependencies.sh play      building and playing the game
-#   dependencies.sh package   that, and building the Debian packages
+#   dependencies.sh package   that, and building the Debian packages with the tests they run
 #   dependencies.sh rpm       that, and building and checking the RPMs
 #   dependencies.sh web       that of play, and building and serving the web page
 #   dependencies.sh quick     that of play, and the release build's own tests
@@ -42,8 +42,8 @@ bench=(valgrind time hyperfine faketime)
 
 case "$purpose" in
   play) needed=("${play[@]}") ;;
-  package) needed=("${play[@]}" "${package[@]}") ;;
-  rpm) needed=("${play[@]}" "${package[@]}" "${rpm[@]}") ;;
+  package) needed=("${play[@]}" "${package[@]}" "${quick[@]}") ;;
+  rpm) needed=("${play[@]}" "${package[@]}" "${quick[@]}" "${rpm[@]}") ;;
   web) needed=("${play[@]}" "${web[@]}") ;;
   quick) needed=("${play[@]}" "${quick[@]}") ;;
   windows) needed=("${play[@]}" "${quick[@]}" "${windows[@]}") ;;

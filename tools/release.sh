@@ -2,8 +2,9 @@
 # Cuts a release of the committed tree: builds every artifact, runs each one's own check, plays
 # the same galaxies on all of them, and only then writes their sums. Leaves in dist/:
 #   voidfarer-VERSION.tar.gz                 the source, the commit's files (tools/package.sh)
-#   voidfarer_VERSION.dsc, .tar.xz           the Debian source package
-#   voidfarer_VERSION_ARCH.deb               the Debian package, and its -dbgsym package
+#   voidfarer_VERSION-1.dsc, .debian.tar.xz  the Debian source package, with the source as its
+#   voidfarer_VERSION.orig.tar.gz            upstream archive, byte for byte
+#   voidfarer_VERSION-1_ARCH.deb             the Debian package, and its -dbgsym package
 #   voidfarer-VERSION-1.src.rpm              the SRPM
 #   voidfarer-VERSION-1.ARCH.rpm             the RPM, and its debuginfo RPM
 #   voidfarer-VERSION-windows-x86_64.zip     the Windows game, its instructions, README, LICENSE
@@ -13,7 +14,8 @@
 # The version is CMake's project version. Any failed step stops the release, and dist/ is left
 # without its sums. It checks the artifacts, not the code: cut a release from a commit that has
 # passed the whole test command (bash tools/test.sh), whose analysers and fuzzing it does not run.
-# Every artifact carries the commit's time, so the same commit gives the same bytes:
+# Every artifact carries the date of debian/changelog's latest entry, as Debian's tools take it,
+# so the same commit gives the same bytes, and dpkg-buildpackage alone the same packages:
 #   release.sh --check-reproducible          releases the commit twice, from two clones at
 #       different paths, and compares every artifact byte for byte, naming any that differ and
 #       showing how (with diffoscope)
@@ -105,7 +107,7 @@ trap 'echo "=== release FAILED (at ${SECONDS} s): see above" >&2' ERR
 bash tools/dependencies.sh release
 export CMAKE_BUILD_PARALLEL_LEVEL=${JOBS:-$(nproc)}
 export CTEST_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL
-# The commit's time for every step, and no time zone, locale or umask of the machine's.
+# The source date for every step, and no time zone, locale or umask of the machine's.
 SOURCE_DATE_EPOCH=$(bash tools/source-date.sh)
 export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8
 umask 022
@@ -116,7 +118,7 @@ rm -rf "$dist" "$staging"
 mkdir -p "$dist" "$staging"
 
 # A folder of the staging area, packed with its members in order of their names, each of
-# root's, files 644 and programs 755, with the commit's time.
+# root's, files 644 and programs 755, with the source date.
 fix_modes() {
   find "$staging/$1" -type d -exec chmod 755 {} + -o -type f -perm -u+x -exec chmod 755 {} + \
     -o -type f -exec chmod 644 {} +
@@ -153,7 +155,7 @@ python3 tests/release/check_archives.py source "$source_archive"
 
 step "the Debian source package and packages, from the source"
 deb=$(bash tools/package.sh deb "$source_archive")
-python3 tests/release/check_package.py "$deb"
+python3 tests/release/check_package.py --upstream "$source_archive" "$deb"
 cp "$(dirname "$deb")"/* "$dist/"
 
 step "the SRPM and the RPMs, from the source"

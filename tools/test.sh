@@ -65,9 +65,10 @@ step "Debian package"
 deb=$(DEB_BUILD_OPTIONS=nocheck bash tools/package.sh deb)
 python3 tests/release/check_package.py "$deb"
 
-# As root, the RPM is also installed into a scratch root and played there.
+# As root, the RPM is also installed into a scratch root and played there. Its build's own tests
+# are the release preset's too.
 step "RPM"
-rpm=$(bash tools/package.sh rpm)
+rpm=$(DEB_BUILD_OPTIONS=nocheck bash tools/package.sh rpm)
 python3 tests/release/check_rpm.py "$rpm"
 
 bash tools/release.sh --check-reproducible --quick

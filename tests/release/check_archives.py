@@ -15,8 +15,8 @@
       next time), the game, started there from another folder, pages the instructions beside it,
       and shows what REFERENCE, a Linux game under a clock frozen at the same second, shows
   check_archives.py source TAR        the source: one folder holding exactly the files of the
-      commit, with the source date in packaging/source-date (SOURCE_DATE_EPOCH, or
-      tools/source-date.sh's); from it, without a repository, the quick tests pass and
+      commit and the RPM's spec, voidfarer.spec, whose version and change log are the project's
+      and debian/changelog's; from it, without a repository, the quick tests pass and
       the game built plays the first patrol of the README
 How each is packed, in order and at the source date, check_packed.py checks.
 """
@@ -31,7 +31,8 @@ import time
 import zipfile
 
 from release_check import (INSTRUCTIONS, SOURCE, Report, build_id, check_pages_instructions,
-                           check_stripped, play, project_version, run, scripted_games)
+                           check_spec_release, check_stripped, play, project_version, run,
+                           scripted_games)
 
 README_WIDTH = 80
 TERMINAL = "80 by 24"
@@ -150,18 +151,17 @@ def check_source(report, archive, version):
     folder = f"voidfarer-{version}/"
     committed = run(["git", "-C", SOURCE, "ls-tree", "-r", "-z", "--name-only", "HEAD"]
                     ).stdout.split("\0")[:-1]
-    date = os.environ.get("SOURCE_DATE_EPOCH") or run(
-        ["bash", os.path.join(SOURCE, "tools", "source-date.sh")]).stdout.strip()
     with tempfile.TemporaryDirectory() as work:
         with tarfile.open(archive) as packed:
             check_entries(report, archive, [member.name for member in packed.getmembers()
                                             if not member.isdir()],
-                          [folder + path for path in committed])
+                          [folder + path for path in {*committed, "voidfarer.spec"}])
         run(["tar", "-xzf", archive, "-C", work])
         tree = os.path.join(work, folder)
-        with open(os.path.join(tree, "packaging", "source-date"), encoding="ascii") as stamp:
-            if stamp.read().strip() != date:
-                report.fail(f"the archive's packaging/source-date is not the source date {date}")
+        spec = os.path.join(tree, "voidfarer.spec")
+        if os.path.isfile(spec):
+            with open(spec, encoding="utf-8") as written:
+                check_spec_release(report, written.read(), "the archive's voidfarer.spec")
         # The README's commands, in a tree with no repository above it.
         quick = subprocess.run(["bash", "tools/test.sh", "--quick"], cwd=tree,
                                capture_output=True, text=True,
@@ -367,7 +367,8 @@ def main():
                    "linux": f"the tested game, linked statically, and its files; {hardening}"
                             + (f"; played in {OLD_DISTRIBUTION}" if os.geteuid() == 0 else
                                f"; not played in {OLD_DISTRIBUTION} (that needs root)"),
-                   "source": "the commit's files, whose quick tests pass without a repository "
+                   "source": "the commit's files and the spec, filled in from "
+                             "debian/changelog, whose quick tests pass without a repository "
                              "and whose game plays the first patrol"}[options.kind])
 
 

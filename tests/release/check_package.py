@@ -1,42 +1,51 @@
 #!/usr/bin/env python3
-"""Checks the Debian packages that tools/package.sh builds: the game's, its -dbgsym package and
-the source package beside them.
+"""Checks the Debian packages that tools/package.sh builds: the game's, its -dbgsym package and the
+source package beside them.
 
-With dpkg-deb: the game's fields (section games, a priority, dependencies found from the binary, a
-description that fits the terminal, the version of the changelog), and its files, which must be
-exactly the game, its instructions, its manual page, its copyright (debian/copyright), its
+With dpkg-deb: the game's fields (section games, a priority, dependencies found from the binary,
+a description that fits the terminal, the version of the changelog), and its files, which must
+be exactly the game, its instructions, its manual page, its copyright (debian/copyright), its
 changelog and NEWS, the desktop entry, metainfo and icons (release_check.check_software_centre),
-the compressed ones compressed as Debian asks, the game stripped, its symbols
-in the -dbgsym package under its build ID. lintian must report no error and no warning on any of
-the three. Where CI=true and the check runs as root, on a machine that is thrown away afterwards,
-it also installs the package, plays the installed game from an empty directory, pages its
-instructions and its manual page, and removes the package, leaving the machine as it found it.
+the compressed ones compressed as Debian asks, the game stripped, its symbols in the -dbgsym
+package under its build ID. lintian must report no error and no warning on any of the three. The
+source package is of the upstream release: 3.0 (quilt), the version the project's with a Debian
+revision, and its .orig.tar.gz, with --upstream, the release's source archive byte for byte.
+Unpacked with dpkg-source -x and built with dpkg-buildpackage -b alone, its tests run, with no
+SOURCE_DATE_EPOCH and another time zone and umask, it gives both packages byte for byte, and
+debian/rules clean then leaves the tree as it was unpacked. Where CI=true and the check runs as
+root, on a machine that is thrown away afterwards, it also installs the package, plays the
+installed game from an empty directory, pages its instructions and its manual page, and removes
+the package, leaving the machine as it found it.
 
-Usage: check_package.py PACKAGE.deb
+Usage: check_package.py [--upstream SOURCE.tar.gz] PACKAGE.deb
 """
 import argparse
+import filecmp
 import gzip
+import hashlib
 import os
 import re
 import shutil
+import stat
 import subprocess
 import tempfile
 
 from release_check import (SOURCE, Report, build_id, check_compressed, check_file_list,
                            check_names_instructions, check_pages_instructions,
                            check_same_instructions, check_software_centre, check_stripped,
-                           project_version, run, software_centre_files, unpack)
+                           debian_version, project_version, run, software_centre_files, unpack)
 
 FILES = {
     "usr/games/voidfarer": "-rwxr-xr-x",
     "usr/share/games/voidfarer/voidfarer.doc": "-rw-r--r--",
     "usr/share/man/man6/voidfarer.6.gz": "-rw-r--r--",
     "usr/share/doc/voidfarer/copyright": "-rw-r--r--",
-    "usr/share/doc/voidfarer/changelog.gz": "-rw-r--r--",
+    "usr/share/doc/voidfarer/changelog.Debian.gz": "-rw-r--r--",
     "usr/share/doc/voidfarer/NEWS.gz": "-rw-r--r--",
+    "usr/share/lintian/overrides/voidfarer": "-rw-r--r--",
     **{path: "-rw-r--r--" for path in software_centre_files()},
 }
-COMPRESSED = ["usr/share/man/man6/voidfarer.6.gz", "usr/share/doc/voidfarer/changelog.gz",
+COMPRESSED = ["usr/share/man/man6/voidfarer.6.gz", "usr/share/doc/voidfarer/changelog.Debian.gz",
               "usr/share/doc/voidfarer/NEWS.gz"]
 DESCRIPTION_WIDTH = 80
 
@@ -91,7 +100,7 @@ def check_unpacked(report, tree, version):
         check_compressed(report, os.path.join(tree, path))
     check_names_instructions(report, os.path.join(tree, "usr/share/man/man6/voidfarer.6.gz"),
                              "/usr/share/games/voidfarer/voidfarer.doc")
-    with gzip.open(os.path.join(tree, "usr/share/doc/voidfarer/changelog.gz"), "rt") as log:
+    with gzip.open(os.path.join(tree, "usr/share/doc/voidfarer/changelog.Debian.gz"), "rt") as log:
         latest = log.readline()
     if not latest.startswith(f"voidfarer ({version}) "):
         report.fail(f"the changelog's latest entry {latest.strip()!r} is not version {version}")
@@ -127,6 +136,77 @@ def check_lintian(report, packages):
     if result.returncode != 0 or reported:
         said = reported or [result.stdout + result.stderr]
         report.fail("lintian reports:\n    " + "\n    ".join(said))
+
+
+def check_source_package(report, source, version, upstream):
+    """A source package of an upstream release: 3.0 (quilt), with the upstream version's
+    .orig.tar.gz beside it, which is the release's source archive, byte for byte."""
+    with open(source, encoding="utf-8") as dsc:
+        fields = dsc.read()
+    if not re.search(r"^Format: 3\.0 \(quilt\)$", fields, re.M):
+        report.fail(f"{os.path.basename(source)} is not of the format 3.0 (quilt)")
+    if not version.startswith(project_version() + "-"):
+        report.fail(f"the version {version} is not the project's {project_version()} with a "
+                    "Debian revision")
+    orig = os.path.join(os.path.dirname(source), f"voidfarer_{project_version()}.orig.tar.gz")
+    if not re.search(rf"^ [0-9a-f]{{64}} \d+ {re.escape(os.path.basename(orig))}$", fields, re.M):
+        report.fail(f"{os.path.basename(source)} does not name {os.path.basename(orig)}")
+    elif not os.path.isfile(orig):
+        report.fail(f"there is no {os.path.basename(orig)} beside the source package")
+    elif upstream and not filecmp.cmp(orig, upstream, shallow=False):
+        report.fail(f"{os.path.basename(orig)} is not {upstream}, byte for byte")
+
+
+def tree_state(tree):
+    """Every path below tree, with its kind, mode and contents."""
+    state = {}
+    for folder, folders, files in os.walk(tree):
+        for name in folders + files:
+            path = os.path.join(folder, name)
+            mode = os.lstat(path).st_mode
+            if stat.S_ISLNK(mode):
+                state[os.path.relpath(path, tree)] = ("link", os.readlink(path))
+            elif stat.S_ISDIR(mode):
+                state[os.path.relpath(path, tree)] = ("folder", stat.S_IMODE(mode))
+            else:
+                with open(path, "rb") as contents:
+                    state[os.path.relpath(path, tree)] = (
+                        "file", stat.S_IMODE(mode), hashlib.sha256(contents.read()).digest())
+    return state
+
+
+def check_plain_build(report, packages, source):
+    """dpkg-source -x and dpkg-buildpackage -b alone, as a Debian maintainer builds, with no
+    SOURCE_DATE_EPOCH and another time zone and umask, give these packages byte for byte; then
+    debian/rules clean leaves the tree as it was unpacked."""
+    environment = {name: value for name, value in os.environ.items()
+                   if name not in ("SOURCE_DATE_EPOCH", "DEB_BUILD_OPTIONS",
+                                   "PYTHONDONTWRITEBYTECODE")}
+    environment["TZ"] = "UTC+11"
+    jobs = os.environ.get("JOBS") or str(os.cpu_count())
+    with tempfile.TemporaryDirectory() as work:
+        tree = os.path.join(work, "voidfarer")
+        run(["dpkg-source", "-x", source, tree], env=environment)
+        unpacked = tree_state(tree)
+        built = subprocess.run(["dpkg-buildpackage", "-b", "-us", "-uc", f"-j{jobs}"], cwd=tree,
+                               env=environment, preexec_fn=lambda: os.umask(0o002),
+                               capture_output=True, text=True)
+        if built.returncode != 0:
+            report.fail(f"dpkg-buildpackage -b fails on the unpacked source package:\n"
+                        f"{(built.stdout + built.stderr)[-3000:]}")
+            return
+        for package in packages:
+            plain = os.path.join(work, os.path.basename(package))
+            if not os.path.isfile(plain) or not filecmp.cmp(plain, package, shallow=False):
+                report.fail(f"dpkg-buildpackage alone does not give {os.path.basename(package)}"
+                            " byte for byte")
+        run(["debian/rules", "clean"], cwd=tree, env=environment)
+        cleaned = tree_state(tree)
+    if cleaned != unpacked:
+        changed = sorted(path for path in set(unpacked) | set(cleaned)
+                         if unpacked.get(path) != cleaned.get(path))
+        report.fail(f"debian/rules clean after a build leaves the tree other than unpacked: "
+                    f"{changed[:10]}")
 
 
 def package_is_installed():
@@ -198,8 +278,11 @@ def check_installed_tests(report, package, source):
 def main():
     parser = argparse.ArgumentParser(description="Checks the Debian package of the game.")
     parser.add_argument("package")
-    package = parser.parse_args().package
-    version = project_version()
+    parser.add_argument("--upstream", help="the release's source archive, which the source "
+                        "package must hold as its .orig.tar.gz")
+    arguments = parser.parse_args()
+    package, upstream = arguments.package, arguments.upstream
+    version = debian_version()
 
     report = Report(f"{package}:")
     check_fields(report, package, version)
@@ -213,6 +296,9 @@ def main():
         report.fail(f"there is no source package {os.path.basename(source)} beside the package")
     check_lintian(report, [path for path in [source, package, symbols]
                            if path and os.path.isfile(path)])
+    if os.path.isfile(source):
+        check_source_package(report, source, version, upstream)
+        check_plain_build(report, [path for path in [package, symbols] if path], source)
     installed = os.environ.get("CI") == "true" and os.geteuid() == 0
     if installed:
         check_install_and_removal(report, package, paths)
@@ -222,7 +308,9 @@ def main():
     if tested:
         check_installed_tests(report, package, source)
 
-    report.finish("fields, files, debug symbols, and lintian clean on the source and both binaries"
+    report.finish("fields, files, debug symbols, lintian clean on the source and both binaries, "
+                  "a source package of the upstream release, and dpkg-buildpackage alone gives "
+                  "both packages, and a tree that debian/rules cleans as it was unpacked"
            + ("; installed, played, paged and removed" if installed else
               "; not installed here (that needs CI=true and root)")
            + ("; its installed tests pass under autopkgtest" if tested else

@@ -9,7 +9,10 @@ rpmbuild read from the binary; its files, with their modes, which must be exactl
 page, LICENSE in /usr/share/licenses/voidfarer and NEWS, the desktop entry, metainfo and icons
 (release_check.check_software_centre), the game stripped, its symbols in the
 debuginfo RPM under its build ID. rpmlint, set up as Fedora sets it up (packaging/rpmlint.toml),
-must report no error on any of the three. As root, the package is also
+must report no error on any of the three. The SRPM's spec, the source archive's, has the project's
+version and debian/changelog's entries, sets no compiler's or linker's flag of its own, and
+keeps no macro unexpanded when rpmspec expands it with Fedora's macros for Debian's rpm
+(packaging/fedora.macros). As root, the package is also
 installed into a scratch root with `rpm -i --root`, together with the libraries the game links,
 and the game is run there, shut in that root with chroot, from an empty directory: it must page
 the instructions that the package installed. Nothing outside the scratch root is touched.
@@ -18,6 +21,7 @@ Usage: check_rpm.py PACKAGE.rpm
 """
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -25,7 +29,8 @@ import tempfile
 from release_check import (SOURCE, Report, build_id, build_id_path, check_compressed,
                            check_file_list, check_names_instructions, check_pages_instructions,
                            check_same_instructions, check_software_centre, check_stripped,
-                           project_version, run, software_centre_files, unpack)
+                           check_spec_release, project_version, run, software_centre_files,
+                           spec_sections, unpack)
 
 GAME = "usr/bin/voidfarer"
 INSTALLED_INSTRUCTIONS = "usr/share/voidfarer/voidfarer.doc"
@@ -45,6 +50,14 @@ FOLDERS = ["usr/share/doc/voidfarer", "usr/share/licenses/voidfarer", "usr/share
 LIBRARIES = ["libc.so.6()(64bit)", "libstdc++.so.6()(64bit)"]
 DESCRIPTION_WIDTH = 80
 RPMLINT_CONFIGURATION = os.path.join(SOURCE, "packaging", "rpmlint.toml")
+# Fedora's macros for Debian's rpm, which tools/package.sh loads.
+MACROS = os.path.join(SOURCE, "packaging", "fedora.macros")
+# What an expanded spec keeps of its own words: its sections and the marks of its files.
+SPEC_WORDS = {"package", "description", "prep", "build", "install", "check", "files", "changelog",
+              "license", "doc", "dir"}
+# A flag set by the spec itself, which would replace or lower one of the distribution's.
+OWN_FLAG = re.compile(r"CMAKE_\w*(FLAGS|LINKER)\w*\b|_FORTIFY_SOURCE|-Wl,|-specs=|"
+                      r"\s-O[0-3gs]?\b|\s-f[a-z]")
 
 
 def query(package, form):
@@ -117,6 +130,32 @@ def check_unpacked(report, tree):
             report.fail("the packaged LICENSE is not the source tree's")
 
 
+def check_spec(report, srpm):
+    """The SRPM's spec, as the source archive holds it: filled in from debian/changelog, written
+    with Fedora's macros, all of which Fedora's macros for Debian's rpm expand, and with no
+    compiler's or linker's flag of its own."""
+    with tempfile.TemporaryDirectory() as unpacked:
+        unpack(srpm, unpacked)
+        path = os.path.join(unpacked, "voidfarer.spec")
+        if not os.path.isfile(path):
+            report.fail(f"{srpm} holds no voidfarer.spec")
+            return
+        with open(path, encoding="utf-8") as written:
+            spec = written.read()
+        expanded = run(["rpmspec", "-P", "--load", MACROS, path]).stdout
+    check_spec_release(report, spec, "the SRPM's spec")
+    for line in spec.split("\n"):
+        if not line.startswith("#") and OWN_FLAG.search(line):
+            report.fail(f"the spec sets a flag of its own: {line.strip()!r}")
+    unexpanded = [line.strip() for line in expanded.split("\n") if not line.startswith("#")
+                  and set(re.findall(r"%\{?\??(\w+)", line)) - SPEC_WORDS]
+    if unexpanded:
+        report.fail(f"its expanded spec keeps macros unexpanded: {unexpanded}")
+    if not any(re.match(r"\s*\S*/ctest ", line)
+               for line in spec_sections(expanded).get("check", [])):
+        report.fail("its %check runs no ctest")
+
+
 def check_rpmlint(report, packages):
     result = subprocess.run(["rpmlint", "-c", RPMLINT_CONFIGURATION, *packages],
                             capture_output=True, text=True)
@@ -172,6 +211,8 @@ def main():
     check_contents(report, package, identity)
     debuginfo = check_debuginfo(report, package, identity)
     source = os.path.join(os.path.dirname(package), f"voidfarer-{version}-1.src.rpm")
+    if os.path.isfile(source):
+        check_spec(report, source)
     check_rpmlint(report, [path for path in [source, package, debuginfo]
                            if path and os.path.isfile(path)])
     installed = os.geteuid() == 0

@@ -1,6 +1,8 @@
 """What the release checks share: the game's pager and commands as a player meets them, the
 scripted games, the tools every check runs, and the report that gathers a check's failures."""
 import argparse
+import datetime
+import email.utils
 import glob
 import gzip
 import os
@@ -145,15 +147,70 @@ def software_centre_files():
         f"usr/share/icons/hicolor/{size}x{size}/apps/{identity}.png" for size in ICON_SIZES]
 
 
-def debian_release():
-    """The upstream version and the date, as YYYY-MM-DD, of debian/changelog's latest entry."""
+def debian_changelog():
+    """The entries of debian/changelog, latest first: each one's upstream version (Debian's
+    revision left out), signer, date and changes, as one line of words."""
     with open(os.path.join(SOURCE, "debian", "changelog"), encoding="utf-8") as log:
         text = log.read()
-    version = re.match(r"[a-z0-9.+-]+ \(([^)-]+)", text).group(1)
-    signed = re.search(r"^ -- .+  \w{3}, (\d+) (\w{3}) (\d{4}) ", text, re.M)
-    month = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov",
-             "Dec"].index(signed.group(2)) + 1
-    return version, f"{signed.group(3)}-{month:02}-{int(signed.group(1)):02}"
+    entries = []
+    for match in re.finditer(r"^\S+ \(([^)]+)\).*\n((?:(?! -- ).*\n)*) -- (.+?)  (.+)$", text,
+                             re.M):
+        version, changes, signer, signed = match.groups()
+        changes = [re.sub(r"^  \* ", "", line) for line in changes.split("\n")]
+        entries.append({"version": re.sub(r"-[^-]*$", "", version), "signer": signer,
+                        "date": email.utils.parsedate_to_datetime(signed).date(),
+                        "changes": " ".join(" ".join(changes).split())})
+    return entries
+
+
+def debian_version():
+    """The version of debian/changelog's latest entry, Debian's revision and all."""
+    with open(os.path.join(SOURCE, "debian", "changelog"), encoding="utf-8") as log:
+        return re.match(r"\S+ \(([^)]+)\)", log.readline()).group(1)
+
+
+def debian_release():
+    """The upstream version and the date, as YYYY-MM-DD, of debian/changelog's latest entry."""
+    latest = debian_changelog()[0]
+    return latest["version"], latest["date"].isoformat()
+
+
+def spec_sections(spec):
+    """The spec's preamble, under "", and each of its sections by name, as lists of lines."""
+    sections, name = {"": []}, ""
+    for line in spec.split("\n"):
+        heading = re.match(r"%(prep|build|install|check|files|changelog|description|package)\b",
+                           line)
+        if heading:
+            name = heading.group(1)
+            sections.setdefault(name, [])
+        else:
+            sections[name].append(line)
+    return sections
+
+
+def check_spec_release(report, spec, name):
+    """The spec's version is the project's, and its change log, entry by entry, is
+    debian/changelog's: the date, the signer, the version with the RPM's release 1, the changes."""
+    sections = spec_sections(spec)
+    version = re.search(r"^Version:\s*(\S+)$", "\n".join(sections[""]), re.M)
+    if not version or version.group(1) != project_version():
+        report.fail(f"{name} gives the version {version and version.group(1)!r}, not the "
+                    f"project's {project_version()}")
+    logged = []
+    for line in sections.get("changelog", []):
+        heading = re.match(r"\* (\w{3} \w{3} +\d+ \d{4}) (.+) - (\S+)-1$", line)
+        if heading:
+            logged.append({"version": heading.group(3), "signer": heading.group(2),
+                           "date": datetime.datetime.strptime(heading.group(1),
+                                                              "%a %b %d %Y").date(),
+                           "changes": ""})
+        elif logged and line.strip():
+            logged[-1]["changes"] = " ".join([*logged[-1]["changes"].split(),
+                                              *re.sub(r"^- ", "", line).split()])
+    if logged != debian_changelog():
+        report.fail(f"{name}'s change log is not debian/changelog's: it reads {logged}, where "
+                    f"debian/changelog reads {debian_changelog()}")
 
 
 def check_software_centre(report, tree, game):
