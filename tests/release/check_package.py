@@ -33,7 +33,8 @@ import tempfile
 from release_check import (SOURCE, Report, build_id, check_compressed, check_file_list,
                            check_names_instructions, check_pages_instructions,
                            check_same_instructions, check_software_centre, check_stripped,
-                           debian_version, project_version, run, software_centre_files, unpack)
+                           check_symbols_beside, debian_version, project_version, run,
+                           software_centre_files, unpack)
 
 FILES = {
     "usr/games/voidfarer": "-rwxr-xr-x",
@@ -114,15 +115,14 @@ def check_unpacked(report, tree, version):
 
 def check_debug_symbols(report, package, tree, version):
     """The -dbgsym package beside the game's holds its symbols, under the game's build ID."""
-    folder, name = os.path.split(package)
-    symbols = os.path.join(folder, name.replace("voidfarer_", "voidfarer-dbgsym_", 1))
-    if not os.path.isfile(symbols):
-        report.fail(f"there is no {os.path.basename(symbols)} beside the package")
+    # dpkg-deb lists a member as its mode, owner, size, date and time, then "./" and its path.
+    def listing(path):
+        return [line.split(maxsplit=5)[5].removeprefix(".")
+                for line in run(["dpkg-deb", "--contents", path]).stdout.splitlines()]
+    symbols = check_symbols_beside(report, package, "voidfarer_", "voidfarer-dbgsym_", listing,
+                                   build_id(os.path.join(tree, "usr/games/voidfarer")))
+    if symbols is None:
         return None
-    identity = build_id(os.path.join(tree, "usr/games/voidfarer"))
-    debug_file = f"./usr/lib/debug/.build-id/{identity[:2]}/{identity[2:]}.debug"
-    if debug_file not in run(["dpkg-deb", "--contents", symbols]).stdout:
-        report.fail(f"{symbols} does not hold the game's symbols, {debug_file}")
     depends = run(["dpkg-deb", "--field", symbols, "Depends"]).stdout.strip()
     if depends != f"voidfarer (= {version})":
         report.fail(f"{symbols} does not depend on voidfarer (= {version})")

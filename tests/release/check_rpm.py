@@ -29,8 +29,8 @@ import tempfile
 from release_check import (SOURCE, Report, build_id, build_id_path, check_compressed,
                            check_file_list, check_names_instructions, check_pages_instructions,
                            check_same_instructions, check_software_centre, check_stripped,
-                           check_spec_release, project_version, run, software_centre_files,
-                           spec_sections, unpack)
+                           check_spec_release, check_symbols_beside, project_version, run,
+                           software_centre_files, spec_sections, unpack)
 
 GAME = "usr/bin/voidfarer"
 INSTALLED_INSTRUCTIONS = "usr/share/voidfarer/voidfarer.doc"
@@ -106,15 +106,9 @@ def check_contents(report, package, identity):
 
 
 def check_debuginfo(report, package, identity):
-    folder, name = os.path.split(package)
-    debuginfo = os.path.join(folder, name.replace("voidfarer-", "voidfarer-debuginfo-", 1))
-    if not os.path.isfile(debuginfo):
-        report.fail(f"there is no {os.path.basename(debuginfo)} beside the package")
-        return None
-    debug_file = f"/usr/lib/debug/.build-id/{identity[:2]}/{identity[2:]}.debug"
-    if debug_file not in run(["rpm", "-qpl", debuginfo]).stdout.split("\n"):
-        report.fail(f"{debuginfo} does not hold the game's symbols, {debug_file}")
-    return debuginfo
+    return check_symbols_beside(report, package, "voidfarer-", "voidfarer-debuginfo-",
+                                lambda path: run(["rpm", "-qpl", path]).stdout.split("\n"),
+                                identity)
 
 
 def check_unpacked(report, tree):

@@ -265,6 +265,21 @@ def build_id_path(identity):
     return f".build-id/{identity[:2]}/{identity[2:]}"
 
 
+def check_symbols_beside(report, package, name, symbols_name, listing, identity):
+    """The debug package beside a package, its file name with symbols_name for name, holds the
+    game's symbols under the game's build ID; returns its path, or None where there is none.
+    listing(path) gives the paths a package holds, each from the root."""
+    folder, file_name = os.path.split(package)
+    symbols = os.path.join(folder, file_name.replace(name, symbols_name, 1))
+    if not os.path.isfile(symbols):
+        report.fail(f"there is no {os.path.basename(symbols)} beside the package")
+        return None
+    debug_file = f"/usr/lib/debug/{build_id_path(identity)}.debug"
+    if debug_file not in listing(symbols):
+        report.fail(f"{symbols} does not hold the game's symbols, {debug_file}")
+    return symbols
+
+
 def check_pages_instructions(report, command, where, cwd=None, preexec_fn=None):
     """The game, answered "y" and Enter at every pause, shows the whole instructions file."""
     with open(INSTRUCTIONS, encoding="ascii") as doc:
