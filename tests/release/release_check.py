@@ -189,10 +189,26 @@ def spec_sections(spec):
     return sections
 
 
+def debian_description():
+    """debian/control's description of the package: its summary, and its text as paragraphs."""
+    with open(os.path.join(SOURCE, "debian", "control"), encoding="utf-8") as control:
+        found = re.search(r"^Description: (.+)\n((?: .*\n?)*)", control.read(), re.M)
+    lines = ["" if line == " ." else line[1:] for line in found.group(2).rstrip("\n").split("\n")]
+    return found.group(1), " ".join(lines).split()
+
+
 def check_spec_release(report, spec, name):
-    """The spec's version is the project's, and its change log, entry by entry, is
-    debian/changelog's: the date, the signer, the version with the RPM's release 1, the changes."""
+    """The spec's version is the project's, its summary and description are debian/control's,
+    and its change log, entry by entry, is debian/changelog's: the date, the signer, the version
+    with the RPM's release 1, the changes."""
     sections = spec_sections(spec)
+    summary = re.search(r"^Summary:\s*(.+)$", "\n".join(sections[""]), re.M)
+    debian_summary, debian_text = debian_description()
+    if not summary or summary.group(1).lower() != debian_summary.lower():
+        report.fail(f"{name}'s summary {summary and summary.group(1)!r} is not debian/control's "
+                    f"{debian_summary!r}")
+    if " ".join(sections.get("description", [])).split() != debian_text:
+        report.fail(f"{name}'s description is not debian/control's")
     version = re.search(r"^Version:\s*(\S+)$", "\n".join(sections[""]), re.M)
     if not version or version.group(1) != project_version():
         report.fail(f"{name} gives the version {version and version.group(1)!r}, not the "
