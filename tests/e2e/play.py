@@ -211,6 +211,13 @@ def check(script, result):
 def passes(executable, label, script):
     try:
         result = run(executable, script)
+        # Every game writes its title first: one that failed having written nothing, not even
+        # to standard error, was never started by its launcher, as Wine now and then does on a
+        # loaded machine. It is played once more, and said so.
+        if result.returncode != 0 and not result.stdout and not result.stderr:
+            print(f"{label}: played again, as it wrote nothing and ended with status "
+                  f"{result.returncode}")
+            result = run(executable, script)
     except subprocess.TimeoutExpired:
         print(f"{label}: the game did not end within {TIME_LIMIT_SECONDS} s")
         return False
