@@ -71,6 +71,13 @@ const ENGINES = {
   },
 };
 
+// A notice said at a prompt moves the page's parts, the font fitted again a frame later: the
+// click goes where its element is once the frames due have run.
+async function click(page, selector) {
+  await settled(page);
+  await page.click(selector);
+}
+
 const typed = (lines) => lines.map((line) => `${line}\n`).join('');
 const notices = (page) => page.evaluate(() => document.getElementById('notices').textContent);
 const background = (page) => page.evaluate(() => getComputedStyle(document.body)
@@ -114,9 +121,11 @@ const CHECKS = [
       await page.$eval('#this-game', (files) => {
         files.open = true;
       });
-      await page.click('#this-game .share-game');
+      await click(page, '#this-game .share-game');
       await page.waitForFunction(() => /is copied|would not share or copy/
-        .test(document.getElementById('notices').textContent));
+        .test(document.getElementById('notices').textContent))
+        .catch(async (error) => assert.fail(`${error.message}; the page says: `
+          + `${await notices(page)}`));
       assert.match(await notices(page), /is copied/);
       // Reading the clipboard may need a click of its own.
       await page.evaluate(() => {
@@ -129,7 +138,7 @@ const CHECKS = [
           (error) => { window.readBack = { error: `${error.name}: ${error.message}` }; }));
         document.body.append(reader);
       });
-      await page.click('#read-back');
+      await click(page, '#read-back');
       await page.waitForFunction(() => window.readBack !== undefined);
       const { text, error } = await page.evaluate(() => window.readBack);
       if (text === undefined) {
@@ -165,7 +174,7 @@ const CHECKS = [
       const dark = await page.$eval('#dark', (box) => box.checked);
       const first = await background(page);
       for (const shown of [!dark, dark]) {
-        await page.click('#dark');
+        await click(page, '#dark');
         await page.waitForFunction((wanted) => document.getElementById('dark').checked === wanted,
           {}, shown);
         await settled(page);
@@ -181,7 +190,7 @@ const CHECKS = [
       await toCommand(page);
       await answer(page, 'srs');
       const usual = await layout(page);
-      await page.click('#larger');
+      await click(page, '#larger');
       await page.waitForFunction((font) => parseFloat(getComputedStyle(document
         .getElementById('transcript')).fontSize) > font, {}, usual.font);
       await settled(page);
