@@ -1,5 +1,6 @@
 // Playing the page as a player does, for the browser tests: waiting for its prompts, typing
 // lines, measuring its transcript.
+import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
@@ -38,6 +39,62 @@ export async function toCommand(page) {
   await answer(page, 'n');
   await answer(page, '');
   return page;
+}
+
+// Where the transcript's end is: how far its scroll falls short of it, and whether its last line
+// lies within the part of the transcript that shows.
+export const theEnd = (page) => page.evaluate(() => {
+  const log = document.getElementById('transcript');
+  const lines = log.querySelectorAll('.line');
+  const last = lines[lines.length - 1].getBoundingClientRect();
+  const top = log.getBoundingClientRect().top + log.clientTop;
+  return {
+    short: Math.max(0, log.scrollHeight - log.clientHeight - log.scrollTop - 2),
+    lastLine: lines[lines.length - 1].textContent,
+    lastShown: last.top >= top - 0.5 && last.bottom <= top + log.clientHeight + 0.5,
+  };
+});
+
+const scrollBack = (page, lines) => page.evaluate((count) => {
+  const log = document.getElementById('transcript');
+  log.scrollTop -= count * parseFloat(getComputedStyle(log).lineHeight);
+}, lines);
+
+const latestShown = (page) => page.waitForFunction(() => !document.getElementById('latest')
+  .hidden);
+const latestHidden = (page) => page.evaluate(() => document.getElementById('latest').hidden);
+
+// A long game, the instructions read, scrolled back 100 and 200 lines: Enter brings the true
+// end into view, and so does one press of Latest line, which shows while the end is out of view.
+// page has puppeteer's evaluate, waitForFunction, type, click and keyboard.
+export async function endsAfterReadingBack(page) {
+  // The instructions, every page, fill the transcript's blocks, the last of them in part.
+  await answer(page, 'y');
+  while (!(await output(page)).endsWith('Command? ')) {
+    await answer(page, '');
+  }
+  for (const line of ['lrs', 'srs', 'com 1']) {
+    await answer(page, line);
+  }
+  const END = { short: 0, lastLine: 'Command? ', lastShown: true };
+  for (const back of [100, 200]) {
+    // The player reads back: the view is drawn there before they type.
+    await scrollBack(page, back);
+    await latestShown(page);
+    await settled(page);
+    await answer(page, 'srs');
+    await settled(page);
+    assert.deepEqual(await theEnd(page), END, `typed, scrolled back ${back} lines`);
+    assert.equal(await latestHidden(page), true);
+
+    await scrollBack(page, back);
+    await latestShown(page);
+    await settled(page);
+    await page.click('#latest');
+    await settled(page);
+    assert.deepEqual(await theEnd(page), END, `Latest line, scrolled back ${back} lines`);
+    assert.equal(await latestHidden(page), true);
+  }
 }
 
 export async function shoot(page, name) {

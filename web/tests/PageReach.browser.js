@@ -6,7 +6,8 @@ import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBrowser, openGame } from './Browser.js';
 import { CLOCK } from './NativeGame.js';
-import { answer, output, settled, shoot, started, toCommand, violations } from './PagePlay.js';
+import { answer, endsAfterReadingBack, settled, shoot, started, theEnd, toCommand, violations }
+  from './PagePlay.js';
 
 const site = process.env.VOIDFARER_SITE;
 
@@ -25,55 +26,10 @@ after(async () => {
   await session?.close();
 });
 
-// Where the transcript's end is: how far its scroll falls short of it, and whether its last line
-// lies within the part of the transcript that shows.
-const theEnd = (page) => page.evaluate(() => {
-  const log = document.getElementById('transcript');
-  const lines = log.querySelectorAll('.line');
-  const last = lines[lines.length - 1].getBoundingClientRect();
-  const top = log.getBoundingClientRect().top + log.clientTop;
-  return {
-    short: Math.max(0, log.scrollHeight - log.clientHeight - log.scrollTop - 2),
-    lastLine: lines[lines.length - 1].textContent,
-    lastShown: last.top >= top - 0.5 && last.bottom <= top + log.clientHeight + 0.5,
-  };
-});
-
-const scrollBack = (page, lines) => page.$eval('#transcript', (log, count) => {
-  log.scrollTop -= count * parseFloat(getComputedStyle(log).lineHeight);
-}, lines);
-
 test('in a long game scrolled back, Enter shows the true end, and so does one press of Latest '
   + 'line', async () => {
   const page = await started(await openGame(session, { clock: CLOCK, viewport: DESKTOP }));
-  // The instructions, every page, fill the transcript's blocks, the last of them in part.
-  await answer(page, 'y');
-  while (!(await output(page)).endsWith('Command? ')) {
-    await answer(page, '');
-  }
-  for (const line of ['lrs', 'srs', 'com 1']) {
-    await answer(page, line);
-  }
-  for (const back of [100, 200]) {
-    // The player reads back: the view is drawn there before they type.
-    await scrollBack(page, back);
-    await page.waitForSelector('#latest:not([hidden])');
-    await settled(page);
-    await answer(page, 'srs');
-    await settled(page);
-    assert.deepEqual(await theEnd(page), { short: 0, lastLine: 'Command? ', lastShown: true },
-      `typed, scrolled back ${back} lines`);
-    assert.equal(await page.$eval('#latest', (button) => button.hidden), true);
-
-    await scrollBack(page, back);
-    await page.waitForSelector('#latest:not([hidden])');
-    await settled(page);
-    await page.click('#latest');
-    await settled(page);
-    assert.deepEqual(await theEnd(page), { short: 0, lastLine: 'Command? ', lastShown: true },
-      `Latest line, scrolled back ${back} lines`);
-    assert.equal(await page.$eval('#latest', (button) => button.hidden), true);
-  }
+  await endsAfterReadingBack(page);
   await page.close();
 });
 

@@ -19,6 +19,8 @@ const START_TIME_LIMIT_MS = 10000;
 const COMMAND_TIME_LIMIT_MS = 60000;
 const DRIVER_TIME_LIMIT_MS = 20000;
 const POLL_MS = 50;
+// The keys named as WebDriver codes them.
+const KEYS = { Enter: '\uE007' };
 
 export class WebDriverError extends Error {}
 
@@ -123,10 +125,54 @@ export class WebKitSession {
     await this.command('POST', '/url', { url });
   }
 
-  // A function's value in the page, its arguments passed as JSON.
+  async reload() {
+    await this.command('POST', '/refresh', {});
+  }
+
+  // A function's value in the page, its arguments passed as JSON; a promise is waited for.
   evaluate(fn, ...args) {
     return this.command('POST', '/execute/sync',
       { script: `return (${fn}).apply(null, arguments);`, args });
+  }
+
+  // The function's value for the first element the selector finds, as puppeteer's $eval.
+  $eval(selector, fn, ...args) {
+    return this.command('POST', '/execute/sync', {
+      script: `const found = document.querySelector(arguments[0]);
+        if (!found) {
+          throw new Error('No element matches ' + arguments[0]);
+        }
+        return (${fn}).apply(null, [found, ...[...arguments].slice(1)]);`,
+      args: [selector, ...args],
+    });
+  }
+
+  async #element(selector) {
+    const found = await this.command('POST', '/element',
+      { using: 'css selector', value: selector });
+    return Object.values(found)[0];
+  }
+
+  // The driver's click is the player's: the page may do what needs a click, such as copying.
+  async click(selector) {
+    await this.command('POST', `/element/${await this.#element(selector)}/click`, {});
+  }
+
+  // The text typed into the element, which takes the keyboard first; the driver refuses none.
+  async type(selector, text) {
+    const element = await this.#element(selector);
+    if (text !== '') {
+      await this.command('POST', `/element/${element}/value`, { text });
+    }
+  }
+
+  // A key pressed where the keyboard is, named as puppeteer names it.
+  get keyboard() {
+    return {
+      press: (key) => this.command('POST', '/actions', { actions: [{ type: 'key', id: 'keys',
+        actions: [{ type: 'keyDown', value: KEYS[key] ?? key },
+          { type: 'keyUp', value: KEYS[key] ?? key }] }] }),
+    };
   }
 
   // Once the function, polled in the page, returns something true: its value.
