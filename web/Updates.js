@@ -44,8 +44,10 @@ export class Updates {
       this.#registration = registration;
       this.#checked = this.#now();
       const installed = (worker) => {
-        // The first build kept on this browser is no update.
-        if (serviceWorker.controller !== null && worker !== this.#waiting) {
+        // The first build kept on this browser is no update: no other build is active, or it
+        // has become the active one itself by the time this is told.
+        const active = registration.active;
+        if (active !== null && active !== worker && worker !== this.#waiting) {
           this.#waiting = worker;
           this.#onReady(worker);
         }

@@ -51,3 +51,64 @@ test('an open tab asks for a new build at a prompt once in a while, and when it 
       assert.equal(registration.checks, checks, `${act} at ${at} ms`);
     }
   });
+
+// A registration whose workers the test moves through their states, as the browser does.
+function workers() {
+  const listeners = { updatefound: [] };
+  const registration = { active: null, waiting: null, installing: null, update: async () => {},
+    addEventListener: (name, listener) => listeners[name].push(listener) };
+  const worker = (name) => {
+    const changes = [];
+    return { name, state: 'installing',
+      addEventListener: (event, listener) => changes.push(listener),
+      become(state) {
+        this.state = state;
+        changes.forEach((listener) => listener());
+      } };
+  };
+  const found = (installing) => {
+    registration.installing = installing;
+    listeners.updatefound.forEach((listener) => listener());
+  };
+  return { registration, worker, found };
+}
+
+test('only a build installed beside an active one is a new version, told once', async () => {
+  const cases = [
+    { name: 'the first build, told while it is installed', told: [], play: (w) => {
+      const first = w.worker('first');
+      w.found(first);
+      first.become('installed');
+    } },
+    { name: 'the first build, told once it is active already', told: [], play: (w) => {
+      const first = w.worker('first');
+      w.found(first);
+      w.registration.active = first;
+      first.become('installed');
+    } },
+    { name: 'a new build beside the active one', told: ['next'], play: (w) => {
+      w.registration.active = w.worker('first');
+      const next = w.worker('next');
+      w.found(next);
+      next.become('installed');
+    } },
+  ];
+  for (const { name, told, play } of cases) {
+    const w = workers();
+    const ready = [];
+    new Updates((worker) => ready.push(worker.name), () => 0).register({ controller: {},
+      register: async () => w.registration }, null);
+    await new Promise(setImmediate);
+    play(w);
+    assert.deepEqual(ready, told, name);
+  }
+  // A page loaded while a new build waits is told of it at once.
+  const w = workers();
+  w.registration.active = w.worker('first');
+  w.registration.waiting = w.worker('next');
+  const ready = [];
+  new Updates((worker) => ready.push(worker.name), () => 0).register({ controller: {},
+    register: async () => w.registration }, null);
+  await new Promise(setImmediate);
+  assert.deepEqual(ready, ['next']);
+});
