@@ -3,9 +3,8 @@
 // games finished, where a day finished before is played again as practice.
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import { openBrowser, openGame } from './Browser.js';
-import { CLOCK, frozenClock, nativeGame } from './NativeGame.js';
+import { CLOCK, nativeOutput } from './NativeGame.js';
 import { answer, output, started } from './PagePlay.js';
 import { decodeGame } from '../GameLink.js';
 
@@ -21,12 +20,7 @@ const WON = ['n', '', 'she', '1500', 'nav', '1', '1', 'pha', '1000', 'nav', '3',
   'tor', '2.75', ''];
 
 // What the console game writes at the day's midnight, as the README's command plays it.
-function consoleAtMidnight(bytes) {
-  const played = spawnSync(nativeGame(), [], { input: bytes, encoding: 'latin1',
-    env: { ...process.env, ...frozenClock(), FAKETIME: `${DAY} 00:00:00` } });
-  assert.equal(played.status, 0, played.stderr);
-  return played.stdout;
-}
+const consoleAtMidnight = (bytes) => nativeOutput(bytes, `${DAY} 00:00:00`);
 
 async function play(page, lines) {
   await started(page);

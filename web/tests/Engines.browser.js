@@ -36,8 +36,8 @@ const ENGINES = {
     async start() {
       const session = await openBrowser(site, 'firefox');
       return {
-        async open({ clock, viewport }) {
-          const page = await openGame(session, { clock, viewport });
+        async open({ clock, viewport, query }) {
+          const page = await openGame(session, { clock, viewport, query });
           page.end = () => page.browserContext().close();
           return page;
         },
@@ -51,7 +51,7 @@ const ENGINES = {
     async start() {
       const prepared = await servePreparedSite(site);
       return {
-        async open({ clock, viewport, notes }) {
+        async open({ clock, viewport, query, notes }) {
           prepared.script = `(${prepareGame})(${clock * 1000}, {});`;
           const page = await WebKitSession.open({ ...viewport, notes });
           const overrun = setTimeout(() => {
@@ -62,7 +62,7 @@ const ENGINES = {
             clearTimeout(overrun);
             return page.close();
           };
-          await page.goto(prepared.address);
+          await page.goto(prepared.address + query);
           return page;
         },
         close: async () => prepared.close(),
@@ -85,8 +85,8 @@ const background = (page) => page.evaluate(() => getComputedStyle(document.body)
 const brightness = (colour) => colour.match(/[0-9.]+/g).slice(0, 3).map(Number)
   .reduce((sum, part) => sum + part, 0);
 
-// Each check gets its page at the window given (the desktop's unless it says), at the first
-// question.
+// Each check gets its page at the window given (the desktop's unless it says) and the address's
+// query, at the first question.
 const CHECKS = [
   { name: 'in a long game read back, Enter and one press of Latest line reach the true end',
     run: (page) => endsAfterReadingBack(page) },
@@ -199,6 +199,17 @@ const CHECKS = [
         .length));
     } },
 
+  { name: 'the day\'s address plays the galaxy of its midnight, as the console does',
+    query: '?day=2026-01-01',
+    async run(page) {
+      for (const line of ['n', '', 'srs']) {
+        await answer(page, line);
+      }
+      const played = await output(page);
+      assert.equal(played, nativeOutput(typed(['n', '', 'srs']), '2026-01-01 00:00:00')
+        .slice(0, played.length));
+    } },
+
   { name: 'the instructions page loads and links the instructions\' text',
     async run(page) {
       const href = await page.$eval('nav a[href="instructions.html"]', (link) => link.href);
@@ -225,11 +236,11 @@ after(async () => {
   await browser?.close();
 });
 
-for (const { name, narrowest, run } of CHECKS) {
+for (const { name, narrowest, query = '', run } of CHECKS) {
   test(`${engine}: ${name}`, async (t) => {
     const notes = (line) => t.diagnostic(line);
     const viewport = narrowest ? ENGINES[engine].narrowest : DESKTOP;
-    const page = await browser.open({ clock: CLOCK, viewport, notes });
+    const page = await browser.open({ clock: CLOCK, viewport, query, notes });
     try {
       await started(page);
       await run(page, notes);

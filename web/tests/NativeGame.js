@@ -30,11 +30,12 @@ export function frozenClock() {
   return { TZ: 'UTC', FAKETIME: FROZEN_CLOCK, LD_PRELOAD: library };
 }
 
-// What the console game writes for the bytes it is given, on the frozen clock.
-export function nativeOutput(typed) {
+// What the console game writes for the bytes it is given, on the frozen clock, or on another
+// second given as faketime takes it.
+export function nativeOutput(typed, frozen = FROZEN_CLOCK) {
   const native = spawnSync(nativeGame(), [], {
     input: typed,
-    env: { ...process.env, ...frozenClock() },
+    env: { ...process.env, ...frozenClock(), FAKETIME: frozen },
     encoding: 'latin1',
     maxBuffer: 1 << 26,
   });
