@@ -6,6 +6,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 const CANDIDATES = ['chromium', 'chromium-browser', 'google-chrome'];
@@ -116,6 +117,23 @@ export async function openBrowser(site, engine = 'chromium', { gzip = false } = 
       rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+// One browser for a test file's tests: opened before the first, closed after the last. Its
+// fields (browser, address, close) are there once the tests run.
+export function testBrowser(site) {
+  const session = {};
+  before(async () => Object.assign(session, await openBrowser(site)));
+  after(async () => session.close?.());
+  return session;
+}
+
+// A browser context whose pages may write the clipboard and read it back.
+export async function clipboardContext(session) {
+  const context = await session.browser.createBrowserContext();
+  await context.overridePermissions(session.address, ['clipboard-read', 'clipboard-write',
+    'clipboard-sanitized-write']);
+  return context;
 }
 
 // A page that plays on the given clock, in seconds, with the given files in place of its own,

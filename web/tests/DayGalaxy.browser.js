@@ -1,9 +1,9 @@
 // The day's galaxy in the page: its address plays the galaxy of its midnight, as the console
 // does under that clock; the result to share once a game ends; and the player's record of the
 // games finished, where a day finished before is played again as practice.
-import { test, after, before } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBrowser, openGame } from './Browser.js';
+import { clipboardContext, openGame, testBrowser } from './Browser.js';
 import { CLOCK, nativeOutput } from './NativeGame.js';
 import { answer, output, started } from './PagePlay.js';
 import { decodeGame } from '../GameLink.js';
@@ -36,20 +36,12 @@ const result = async (page) => {
   return page.$eval('#result .result-text', (text) => text.textContent);
 };
 
-let session;
-before(async () => {
-  session = await openBrowser(site);
-});
-after(async () => {
-  await session?.close();
-});
+const session = testBrowser(site);
 
 test('the day\'s address and its midnight\'s second play the console\'s galaxy of that midnight, '
   + 'and its result, shared, tells the end and the link to the day, and the game only when '
   + 'asked', async () => {
-  const context = await session.browser.createBrowserContext();
-  await context.overridePermissions(session.address, ['clipboard-read', 'clipboard-write',
-    'clipboard-sanitized-write']);
+  const context = await clipboardContext(session);
   const expected = consoleAtMidnight(typed(RESIGNED));
   const [left, deadline, days, reached] = [/Destroy the ([0-9]+) /, / on stardate ([0-9]+)\./,
     /This gives you ([0-9]+) days/, /It is stardate ([0-9.]+)/]

@@ -2,13 +2,13 @@
 // replayed by another build and checked, a browser whose storage fails, the game's record played
 // again by the console game, the game as a link, and a new build of the site that waits for the
 // player.
-import { test, after, before } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, utimesSync,
   writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { openBrowser, openGame, serveSite } from './Browser.js';
+import { clipboardContext, openGame, serveSite, testBrowser } from './Browser.js';
 import { CLOCK, FROZEN_CLOCK, nativeOutput } from './NativeGame.js';
 import { answer, output, started } from './PagePlay.js';
 import { decodeGame, encodeGame, gameLink } from '../GameLink.js';
@@ -37,13 +37,7 @@ async function choose(page, label) {
 
 const typed = (lines) => lines.map((line) => `${line}\n`).join('');
 
-let session;
-before(async () => {
-  session = await openBrowser(site);
-});
-after(async () => {
-  await session?.close();
-});
+const session = testBrowser(site);
 
 test('two tabs on one game never both write it: the second plays only when told, and no move '
   + 'is lost', async () => {
@@ -298,9 +292,7 @@ test('the game\'s record, downloaded, is played again by the console game on the
 
 test('a game travels as a link: shown as played, offered to play afresh or on, and the player\'s '
   + 'own kept game untouched', async () => {
-  const context = await session.browser.createBrowserContext();
-  await context.overridePermissions(session.address, ['clipboard-read', 'clipboard-write',
-    'clipboard-sanitized-write']);
+  const context = await clipboardContext(session);
   const page = await started(await openGame(session, { clock: CLOCK, context }));
   for (const line of PATROL) {
     await answer(page, line);
@@ -406,9 +398,7 @@ test('a game travels as a link: shown as played, offered to play afresh or on, a
 
 test('a game ended by the end of its input comes back from its link as ended, shared after its '
   + 'end or from the Games panel', async () => {
-  const context = await session.browser.createBrowserContext();
-  await context.overridePermissions(session.address, ['clipboard-read', 'clipboard-write',
-    'clipboard-sanitized-write']);
+  const context = await clipboardContext(session);
   const page = await started(await openGame(session, { clock: CLOCK, context }));
   const lines = ['n', '', 'she 2000', 'srs', 'nav 3 0.125'];
   for (const line of lines) {
@@ -482,9 +472,7 @@ const CLIPBOARDS = [
 
 test('Share copies the game\'s link, whatever clipboard the engine gives, or shows it',
   async () => {
-  const context = await session.browser.createBrowserContext();
-  await context.overridePermissions(session.address, ['clipboard-read', 'clipboard-write',
-    'clipboard-sanitized-write']);
+  const context = await clipboardContext(session);
   for (const [index, { name, copied, setUp }] of CLIPBOARDS.entries()) {
     const page = await started(await openGame(session, { clock: CLOCK, context,
       query: '?new' }));
@@ -623,9 +611,7 @@ test('two copies of the site in two folders of one origin, and another site ther
 
 test('the Games panel lists the games kept, unfinished and finished, to resume, download, share '
   + 'and delete', async () => {
-  const context = await session.browser.createBrowserContext();
-  await context.overridePermissions(session.address, ['clipboard-read', 'clipboard-write',
-    'clipboard-sanitized-write']);
+  const context = await clipboardContext(session);
   const files = await downloads(context);
   const page = await started(await openGame(session, { clock: CLOCK, context,
     viewport: PHONE }));

@@ -2,9 +2,9 @@
 // long game read back, with a panel open and with the menu open; every control of the page
 // reached where the page is short; the warning that a game is not kept, and the field, never
 // folded away or covered. Screenshots go to VOIDFARER_SHOTS.
-import { test, after, before } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBrowser, openGame } from './Browser.js';
+import { openGame, testBrowser } from './Browser.js';
 import { CLOCK } from './NativeGame.js';
 import { answer, endsAfterReadingBack, settled, shoot, started, theEnd, toCommand, violations }
   from './PagePlay.js';
@@ -18,13 +18,7 @@ const SIDEWAYS_KEYBOARD_UP = { width: 844, height: 190, isMobile: true, hasTouch
   isLandscape: true };
 const ZOOM_300 = { width: 427, height: 267, deviceScaleFactor: 3 };
 
-let session;
-before(async () => {
-  session = await openBrowser(site);
-});
-after(async () => {
-  await session?.close();
-});
+const session = testBrowser(site);
 
 test('in a long game scrolled back, Enter shows the true end, and so does one press of Latest '
   + 'line', async () => {

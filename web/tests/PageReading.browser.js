@@ -2,11 +2,11 @@
 // size and the page's own text size; a phone's screen, its soft keyboard and its instructions;
 // selecting and copying without losing the keyboard; a start that fails with a word; light,
 // dark and forced colours, each checked by axe-core. Screenshots go to VOIDFARER_SHOTS.
-import { test, after, before } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
-import { openBrowser, openGame } from './Browser.js';
+import { openGame, testBrowser } from './Browser.js';
 import { CLOCK, nativeOutput } from './NativeGame.js';
 import { answer, layout, output, settled, shoot, started, toCommand, violations, wrappedLines }
   from './PagePlay.js';
@@ -25,13 +25,7 @@ const ZOOMS = [
   { zoom: 300, viewport: { width: 427, height: 267, deviceScaleFactor: 3 } },
 ];
 
-let session;
-before(async () => {
-  session = await openBrowser(site);
-});
-after(async () => {
-  await session?.close();
-});
+const session = testBrowser(site);
 
 // The scan, whose map and panel are the maps' 56 columns at most, on the screen.
 async function scanned(viewport, { font = null, context = null } = {}) {

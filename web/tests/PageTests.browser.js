@@ -2,13 +2,13 @@
 // readable maps, the prompt in view, a text field that takes a phone keyboard's composition, a
 // screen reader's view, a game that survives a reload, the keyboard, the page's own words,
 // offline play. Screenshots of each size and of a restored game go to VOIDFARER_SHOTS.
-import { test, after, before } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { connect } from 'node:net';
 import { join } from 'node:path';
 import { gunzipSync } from 'node:zlib';
-import { openBrowser, openGame, serveSite } from './Browser.js';
+import { openGame, serveSite, testBrowser } from './Browser.js';
 import { CLOCK, nativeOutput } from './NativeGame.js';
 import { answer, output, shoot, started, WAITING } from './PagePlay.js';
 
@@ -29,13 +29,7 @@ const keptPieces = (page) => page.evaluate(() => {
 const transcriptLines = (page) => page.$$eval('#transcript .line',
   (lines) => lines.map((line) => line.textContent));
 
-let session;
-before(async () => {
-  session = await openBrowser(site);
-});
-after(async () => {
-  await session?.close();
-});
+const session = testBrowser(site);
 
 test('at each size the maps and reports are readable whole, and the prompt is in view',
   async () => {

@@ -4,13 +4,13 @@
 // words past any buffer.
 // Settings: VOIDFARER_SITE (the site folder), VOIDFARER_NATIVE_GAME (the console executable),
 // VOIDFARER_SCREENSHOT (where the picture of a game in progress goes).
-import { test, after, before } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { openBrowser, openGame } from './Browser.js';
+import { openGame, testBrowser } from './Browser.js';
 import { CLOCK, frozenClock, nativeGame as findNativeGame, nativeOutput } from './NativeGame.js';
 import { WAITING } from './PagePlay.js';
 
@@ -158,13 +158,7 @@ class TmuxGame {
   }
 }
 
-let session;
-before(async () => {
-  session = await openBrowser(site);
-});
-after(async () => {
-  await session?.close();
-});
+const session = testBrowser(site);
 
 test('a game typed key by key plays as on the console, on the screen and in its output', {
   timeout: 120000,
